@@ -1,0 +1,39 @@
+#include "rvxmod/download/rvx_file_names.h"
+
+#include "common/text_catalogue.h"
+#include "rvxmod/download/rvx_text_format.h"
+
+namespace rvxmod {
+namespace {
+
+constexpr const char* kContext = "RvxFile";
+constexpr const char* kExtension = ".rvx";
+
+std::string rawCountsSuffix() {
+    return "_" + rvx::trText(kContext, "Raw") + rvx::trText(kContext, "Counts");
+}
+
+}  // namespace
+
+std::string memoryIdentity(const MemoryObj& memory) {
+    if (memory.SerialNumber < 0) return {};
+    return memory.Code + PadC(std::to_string(memory.SerialNumber), 5, true, '0');
+}
+
+std::string proposedRvxFileName(const MemoryObj& memory, int jobNumber, bool rawCountsOnly) {
+    return rvx::trText(kContext, "RVX-") + memoryIdentity(memory) + "_Job" +
+           std::to_string(jobNumber) + (rawCountsOnly ? rawCountsSuffix() : "") + kExtension;
+}
+
+std::string rawCountsFileName(const std::string& realValuesPath) {
+    if (realValuesPath.find(rvx::trText(kContext, "Counts")) != std::string::npos)
+        return realValuesPath;
+    const std::size_t nameStart = realValuesPath.find_last_of("/\\");
+    const std::size_t dot = realValuesPath.rfind('.');
+    const bool hasExtension =
+        dot != std::string::npos && (nameStart == std::string::npos || dot > nameStart);
+    return realValuesPath.substr(0, hasExtension ? dot : realValuesPath.size()) +
+           rawCountsSuffix() + kExtension;
+}
+
+}  // namespace rvxmod
