@@ -64,6 +64,7 @@ void Job::clear() {
     units.temperature.clear();
     units.spinner.clear();
     trackerSerial.clear();
+    toolString.reset();
     depthTiePoint = 0;
     cclTiePoint = 0;
     const bool rvxLoaded = flags.rvxLoaded;

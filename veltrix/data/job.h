@@ -9,6 +9,7 @@
 #include "common/format_settings.h"
 #include "common/user_port.h"
 #include "veltrix/data/job_data_sets.h"
+#include "veltrix/data/tool_string.h"
 
 namespace veltrix {
 
@@ -91,6 +92,8 @@ struct Job {
     double depthInterval = kDefaultDepthInterval;
     int runDirection = 1;
     JobFlags flags;
+    // The tools of the string; readers add a bar per sensor kind they find.
+    ToolString toolString;
     // Point indices marked for the recommended time; 0 = none.
     std::size_t depthTiePoint = 0;
     std::size_t cclTiePoint = 0;
@@ -105,8 +108,9 @@ struct Job {
     void setDepthUnits(DepthUnitSystem system);
 
     // Back to the empty job: data sets, point counts, start times, file names, the units and
-    // serial read from files, tie points and the flags except RVX-loaded. Depth units, CCL gain,
-    // depth interval, date order and data folder are the user's and survive.
+    // serial read from files, tie points, the tool string (back to its reference bar) and the
+    // flags except RVX-loaded. Depth units, CCL gain, depth interval, date order and data folder
+    // are the user's and survive.
     void clear();
 };
 
