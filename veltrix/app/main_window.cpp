@@ -127,8 +127,10 @@ void TVedadizizo::connectCommands() {
     connect(c.feet, &QAction::triggered, this, [this] { setDepthUnits(DepthUnitSystem::Feet); });
     connect(c.meters, &QAction::triggered, this,
             [this] { setDepthUnits(DepthUnitSystem::Meters); });
-    connect(c.useToolString, &QAction::triggered, this,
-            [this](bool on) { reportInfo_->offerToolString(on, true); });
+    connect(c.useToolString, &QAction::triggered, this, [this](bool on) {
+        job_.useToolString = on;
+        reportInfo_->offerToolString(on, true);
+    });
     connect(c.cclGain, &QAction::triggered, this, [this] { askCclGain(job_, port_); });
     connect(c.prepareReport, &QAction::triggered, this, [this] {
         pages_->setCurrentWidget(reportInfo_);
@@ -151,6 +153,7 @@ void TVedadizizo::applySettings() {
     commands_.includePseudoDensity->setChecked(settings_.pseudoMerge);
     reportInfo_->logo().setLogoPath(QString::fromStdString(settings_.logoFileName));
     commands_.useToolString->setChecked(settings_.useToolString);
+    job_.useToolString = settings_.useToolString;
     reportInfo_->offerToolString(settings_.useToolString, false);
     commands_.feet->setChecked(settings_.feetChecked);
     commands_.meters->setChecked(settings_.metersChecked);

@@ -253,8 +253,10 @@ private Q_SLOTS:
         commands.useToolString->trigger();
         QVERIFY(report.isTabVisible(page));
         QCOMPARE(report.currentIndex(), page);
+        QVERIFY(start.window->job().useToolString);
         commands.useToolString->trigger();
         QVERIFY(!report.isTabVisible(page));
+        QVERIFY(!start.window->job().useToolString);
 
         start.port.texts.push_back("0");
         commands.cclGain->trigger();

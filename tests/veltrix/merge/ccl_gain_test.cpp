@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, CclGainPrompt,
                                            GainCase{"abc", 0.2, true}, GainCase{"0", 0.05, false},
                                            GainCase{" 0.000 ", 0.05, false},
                                            GainCase{"0.125", 0.125, false},
-                                           GainCase{"-2", -2, false}));
+                                           GainCase{"-2", -2, false}),
+                         [](const ::testing::TestParamInfo<GainCase>& param) {
+                             return "Answer" + std::to_string(param.index);
+                         });
 
 TEST(CclGainPromptLocale, ReadsTheLocaleDecimalSeparator) {
     Job job;
