@@ -25,5 +25,8 @@ int runReadBlockCommand(const GlobalOptions& options, std::span<const std::strin
 int runReadLineCommand(const GlobalOptions& options, std::span<const std::string> args);
 int runCalsCommand(const GlobalOptions& options, std::span<const std::string> args);
 int runDownloadCommand(const GlobalOptions& options, std::span<const std::string> args);
+int runProgramCommand(const GlobalOptions& options, std::span<const std::string> args);
+int runReadProgramCommand(const GlobalOptions& options, std::span<const std::string> args);
+int runBatteryCommand(const GlobalOptions& options, std::span<const std::string> args);
 
 }  // namespace rvxmod::cli

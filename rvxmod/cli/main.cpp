@@ -21,7 +21,11 @@ constexpr std::string_view kUsage =
     "  read-block CHIP SECTOR BLOCK         print a memory block in hexadecimal\n"
     "  read-line CHIP SECTOR BLOCK LINE     print a memory line in hexadecimal\n"
     "  cals list|save ROW=FILE...|retrieve FOLDER|delete --yes   cal files kept in the tool\n"
-    "  download (--all|--job N) --out DIR [...]  download jobs into RVX data files\n";
+    "  download (--all|--job N) --out DIR [...]  download jobs into RVX data files\n"
+    "  program --prg FILE          write the sampling program of a .prg file into the tool\n"
+    "  read-program                print the sampling program the tool holds\n"
+    "  battery (--ccl N --rtd N --rarod N|--connected) --temp T [--degf]\n"
+    "          (--hours H|--days D|--prg FILE) [--capacity AH]   battery use of a job\n";
 
 int usageError(std::string_view message) {
     std::cerr << "rvxmod-cli: " << message << "\n" << kUsage;
@@ -58,5 +62,8 @@ int main(int argc, char** argv) {
     if (command == "read-line") return rvxmod::cli::runReadLineCommand(options, rest);
     if (command == "cals") return rvxmod::cli::runCalsCommand(options, rest);
     if (command == "download") return rvxmod::cli::runDownloadCommand(options, rest);
+    if (command == "program") return rvxmod::cli::runProgramCommand(options, rest);
+    if (command == "read-program") return rvxmod::cli::runReadProgramCommand(options, rest);
+    if (command == "battery") return rvxmod::cli::runBatteryCommand(options, rest);
     return usageError("unknown command " + command);
 }

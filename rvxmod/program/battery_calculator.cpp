@@ -78,6 +78,30 @@ std::string chargeUsedText(const BatteryResult& result) {
     return rvx::formatFixed(result.chargeUsed, 2);
 }
 
+std::string temperatureUnitText(bool degF) {
+    return degF ? text("Deg F") : text("Deg C");
+}
+
+std::string minText(const TemperatureRange& range) {
+    return text("Min") + " " + rvx::formatFixed(range.min, 0);
+}
+
+std::string maxText(const TemperatureRange& range) {
+    return text("Max") + " " + rvx::formatFixed(range.max, 0);
+}
+
+std::string chargeUsedLabel() {
+    return text("Total power used for this job (Amp Hours):");
+}
+
+std::string remainingLabel() {
+    return text("Battery life remaining after this job (est):");
+}
+
+std::string cautionText() {
+    return text("CAUTION: Insufficient battery life for this job");
+}
+
 std::string selfDischargeText() {
     return text("The battery usage calculator assumes a 25% self discharge from the battery");
 }

@@ -76,7 +76,16 @@ private:
     bool selfDischargeWarned_ = false;
 };
 
-// "The battery usage calculator assumes a 25% self discharge from the battery".
+// "Deg C" or "Deg F".
+std::string temperatureUnitText(bool degF);
+// The range labels' texts: "Min" and "Max" with the value, no decimals.
+std::string minText(const TemperatureRange& range);
+std::string maxText(const TemperatureRange& range);
+
+// The texts of the result labels and of the note, in the interface language.
+std::string chargeUsedLabel();
+std::string remainingLabel();
+std::string cautionText();
 std::string selfDischargeText();
 
 }  // namespace rvxmod::program
