@@ -1,12 +1,11 @@
 // rvxmod-cli battery: the Program page's battery calculator, its boxes given as flags.
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 #include <variant>
 
 #include "rvxmod/cli/cli_commands.h"
 #include "rvxmod/cli/console_user_port.h"
+#include "rvxmod/cli/global_options.h"
 #include "rvxmod/cli/memory_session.h"
 #include "rvxmod/link/connect_sequence.h"
 #include "rvxmod/link/serial_device_port.h"
@@ -17,59 +16,27 @@
 namespace rvxmod::cli {
 namespace {
 
-struct BatteryArgs {
-    program::BatteryInputs inputs;
-    bool connected = false;
-    bool countsGiven = false;
-    std::string prg;
-    int lengthsGiven = 0;
-};
-
-int usage(const std::string& problem) {
-    std::cerr << "rvxmod-cli battery: " << problem << "\n"
-              << "usage: rvxmod-cli [--port DEVICE] battery (--ccl N --rtd N --rarod N | "
-                 "--connected)\n"
-                 "         --temp T [--degf] (--hours H | --days D | --prg FILE) [--capacity AH]\n";
-    return kExitUsage;
-}
-
-bool applyValue(BatteryArgs& args, const std::string& word, const std::string& value) {
-    program::BatteryInputs& in = args.inputs;
-    if (word == "--ccl" || word == "--rtd" || word == "--rarod") {
-        (word == "--ccl" ? in.cclCount : word == "--rtd" ? in.rtdCount : in.rarodCount) = value;
-        args.countsGiven = true;
-    } else if (word == "--temp") {
-        in.temperature = value;
-    } else if (word == "--hours" || word == "--days") {
-        in.jobLength = value;
-        in.days = word == "--days";
-        ++args.lengthsGiven;
-    } else if (word == "--prg") {
-        args.prg = value;
-        ++args.lengthsGiven;
-    } else if (word == "--capacity") {
-        in.capacity = value;
-    } else {
-        return false;
+// The calculator's boxes as the options give them, or the reason they are not usable.
+std::variant<program::BatteryInputs, std::string> inputsOf(const rvx::cli::Arguments& args) {
+    program::BatteryInputs in;
+    const bool countsGiven = args.has("--ccl") || args.has("--rtd") || args.has("--rarod");
+    if (countsGiven && args.has("--connected")) {
+        return std::string("give the counts or --connected");
     }
-    return true;
-}
-
-std::variant<BatteryArgs, std::string> parseArgs(std::span<const std::string> words) {
-    BatteryArgs args;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == "--connected" || words[i] == "--degf") {
-            (words[i] == "--connected" ? args.connected : args.inputs.degF) = true;
-            continue;
-        }
-        if (i + 1 >= words.size()) return words[i] + " needs a value";
-        if (!applyValue(args, words[i], words[i + 1])) return "unknown option " + words[i];
-        ++i;
-    }
-    if (args.connected && args.countsGiven) return std::string("give the counts or --connected");
-    if (args.inputs.temperature.empty()) return std::string("give --temp T");
-    if (args.lengthsGiven != 1) return std::string("give one of --hours, --days, --prg");
-    return args;
+    in.cclCount = args.value("--ccl").value_or("");
+    in.rtdCount = args.value("--rtd").value_or("");
+    in.rarodCount = args.value("--rarod").value_or("");
+    const auto temperature = args.value("--temp");
+    if (!temperature) return std::string("give --temp T");
+    in.temperature = *temperature;
+    in.degF = args.has("--degf");
+    const int lengths = static_cast<int>(args.has("--hours")) +
+                        static_cast<int>(args.has("--days")) + static_cast<int>(args.has("--prg"));
+    if (lengths != 1) return std::string("give one of --hours, --days, --prg");
+    in.days = args.has("--days");
+    in.jobLength = args.value(in.days ? "--days" : "--hours").value_or("");
+    in.capacity = args.value("--capacity").value_or("");
+    return in;
 }
 
 // "Use Connected Tool Chain": the sensor counts of the tool string on the line.
@@ -118,24 +85,55 @@ void printResult(const program::BatteryResult& result) {
     }
 }
 
-}  // namespace
-
-int runBatteryCommand(const GlobalOptions& options, std::span<const std::string> words) {
-    auto parsed = parseArgs(words);
-    if (const auto* problem = std::get_if<std::string>(&parsed)) return usage(*problem);
-    BatteryArgs& args = std::get<BatteryArgs>(parsed);
+int runBattery(const rvx::cli::Invocation& invocation) {
+    const rvx::cli::Arguments& args = invocation.args();
+    auto parsed = inputsOf(args);
+    if (const auto* problem = std::get_if<std::string>(&parsed)) {
+        return invocation.usageError(*problem);
+    }
+    if (!args.words().empty()) return invocation.usageError("battery takes only options");
+    program::BatteryInputs& in = std::get<program::BatteryInputs>(parsed);
     ConsoleUserPort user;
     program::BatteryCalculator calculator(program::LoadCurrentDrawFiles(
         program::currentDrawFolder(programFolder(), std::filesystem::current_path())));
-    if (!args.prg.empty() && !lengthOfProgramFile(args.prg, args.inputs, user)) return kExitFailure;
-    if (args.connected && !countConnectedSensors(options, args.inputs, user)) return kExitFailure;
-    const program::TemperatureRange range = calculator.shownRange(args.inputs.degF);
+    if (const auto prg = args.value("--prg"); prg && !lengthOfProgramFile(*prg, in, user)) {
+        return kExitFailure;
+    }
+    if (args.has("--connected") &&
+        !countConnectedSensors(globalOptionsOf(invocation.global()), in, user)) {
+        return kExitFailure;
+    }
+    const program::TemperatureRange range = calculator.shownRange(in.degF);
     std::cout << program::minText(range) << "  " << program::maxText(range) << " "
-              << program::temperatureUnitText(args.inputs.degF) << "\n";
-    const auto result = calculator.Calculate(args.inputs, user);
+              << program::temperatureUnitText(in.degF) << "\n";
+    const auto result = calculator.Calculate(in, user);
     if (!result) return kExitFailure;
     printResult(*result);
     return kExitOk;
+}
+
+}  // namespace
+
+rvx::cli::Command batteryCommand() {
+    return {"battery",
+            "(--ccl N --rtd N --rarod N | --connected) --temp T [--degf] "
+            "(--hours H | --days D | --prg FILE) [--capacity AH]",
+            "estimate the battery charge a job uses and what is left",
+            {
+                {"--ccl", "N", "CCL tools in the string"},
+                {"--rtd", "N", "RTD tools in the string"},
+                {"--rarod", "N", "RarodIdirura gauges in the string"},
+                {"--connected", {}, "count the sensors of the tool string on the line"},
+                {"--temp", "T", "job temperature, degrees C (a leading minus is taken)"},
+                {"--degf", {}, "the job temperature is in degrees F"},
+                {"--hours", "H", "job length in hours"},
+                {"--days", "D", "job length in days"},
+                {"--prg", "FILE", "job length of a program file: its durations added up"},
+                {"--capacity", "AH", "battery capacity in ampere-hours"},
+            },
+            runBattery,
+            "The current-draw tables come from the \"Current Draw Files\" folder next to the\n"
+            "program. A quarter of the capacity is taken as self-discharge."};
 }
 
 }  // namespace rvxmod::cli

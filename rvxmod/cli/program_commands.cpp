@@ -3,6 +3,7 @@
 
 #include "rvxmod/cli/cli_commands.h"
 #include "rvxmod/cli/console_user_port.h"
+#include "rvxmod/cli/global_options.h"
 #include "rvxmod/cli/memory_session.h"
 #include "rvxmod/cli/program_grid_output.h"
 #include "rvxmod/program/prg_file.h"
@@ -10,14 +11,13 @@
 #include "rvxmod/program/program_validation.h"
 
 namespace rvxmod::cli {
+namespace {
 
-int runProgramCommand(const GlobalOptions& options, std::span<const std::string> args) {
-    if (args.size() != 2 || args[0] != "--prg") {
-        std::cerr << "rvxmod-cli: usage: program --prg FILE\n";
-        return kExitUsage;
-    }
+int runProgram(const rvx::cli::Invocation& invocation) {
+    const auto prg = invocation.args().value("--prg");
+    if (!prg || !invocation.args().words().empty()) return invocation.usageError("give --prg FILE");
     ConsoleUserPort user;
-    auto grid = program::loadPrgFile(args[1]);
+    auto grid = program::loadPrgFile(*prg);
     if (!grid) {
         user.showError(grid.error().message);
         return kExitFailure;
@@ -28,7 +28,7 @@ int runProgramCommand(const GlobalOptions& options, std::span<const std::string>
         return kExitFailure;
     }
     MemorySession session(user);
-    if (!session.connect(options, true)) return kExitFailure;
+    if (!session.connect(globalOptionsOf(invocation.global()), true)) return kExitFailure;
     if (!program::ButtonProgramToolClick(session.toolLink(), session.toolString(),
                                          session.buffers(), grid.value(), user)) {
         return kExitFailure;
@@ -37,19 +37,37 @@ int runProgramCommand(const GlobalOptions& options, std::span<const std::string>
     return kExitOk;
 }
 
-int runReadProgramCommand(const GlobalOptions& options, std::span<const std::string> args) {
-    if (!args.empty()) {
-        std::cerr << "rvxmod-cli: read-program takes no arguments\n";
-        return kExitUsage;
+int runReadProgram(const rvx::cli::Invocation& invocation) {
+    if (!invocation.args().words().empty()) {
+        return invocation.usageError("read-program takes no arguments");
     }
     ConsoleUserPort user;
     MemorySession session(user);
-    if (!session.connect(options, true)) return kExitFailure;
+    if (!session.connect(globalOptionsOf(invocation.global()), true)) return kExitFailure;
     const auto grid =
         program::ButtonReadProgramClick(session.toolLink(), session.toolString(), user);
     if (!grid) return kExitFailure;
     printProgramGrid(std::cout, *grid);
     return kExitOk;
+}
+
+}  // namespace
+
+rvx::cli::Command programCommand() {
+    return {"program",
+            "--prg FILE",
+            "write the sampling program of a .prg file into the memory module",
+            {{"--prg", "FILE", "program file whose first line is \"Program\""}},
+            runProgram,
+            "Prints the program the tool holds afterwards, as the Program page shows it."};
+}
+
+rvx::cli::Command readProgramCommand() {
+    return {"read-program",
+            "",
+            "print the sampling program the memory module holds",
+            {},
+            runReadProgram};
 }
 
 }  // namespace rvxmod::cli
