@@ -67,14 +67,11 @@ inline bool appears(const std::filesystem::path& link) {
 
 struct CliRun {
     int status = -1;
-    std::string output;  // stdout and stderr together
+    std::string output;
 };
 
-// rvxmod-cli with the arguments, bounded by timeout(1) so a hung connection fails the test
-// instead of stalling it.
-inline CliRun runCli(const std::string& arguments) {
-    const std::string command =
-        std::string("timeout 90 ") + RVXMOD_CLI_PATH + " " + arguments + " 2>&1";
+// Runs a shell command and collects what it prints.
+inline CliRun runShell(const std::string& command) {
     CliRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -83,6 +80,12 @@ inline CliRun runCli(const std::string& arguments) {
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// rvxmod-cli with the arguments, bounded by timeout(1) so a hung connection fails the test
+// instead of stalling it.
+inline CliRun runCli(const std::string& arguments) {
+    return runShell(std::string("timeout 90 ") + RVXMOD_CLI_PATH + " " + arguments + " 2>&1");
 }
 
 }  // namespace rvxmod::testing
