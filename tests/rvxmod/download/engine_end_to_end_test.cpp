@@ -1,11 +1,7 @@
 // rvxmod-cli download against rvxsim on a pseudo-terminal writes the files the engine writes
 // in-process for the same recorded memory and the same preferences file.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,6 +10,7 @@
 #include "rvxmod/download/download_settings.h"
 #include "rvxmod/sim/recorded_memory.h"
 #include "tests/rvxmod/download/engine_fixture.h"
+#include "tests/rvxmod/sim/simulator_process.h"
 
 namespace rvxmod::testing {
 namespace {
@@ -27,11 +24,6 @@ constexpr const char* kStart = "2026/12/01 08:00:00";
 constexpr const char* kPreferences =
     "[RVXMod_Preferences]\r\nFileFormat=2\r\nCalibrationFileLocation=1\r\nPUnits=3\r\n"
     "TUnits=1\r\nSUnits=1\r\nTimeFilterValue=5\r\nAtmosphere=14.7\r\n";
-
-struct CliRun {
-    int status = -1;
-    std::string output;
-};
 
 // Starts the simulator, waits for its link, downloads and stops it; bounded by timeout(1).
 CliRun downloadFromSimulator(const fs::path& folder) {
@@ -48,14 +40,7 @@ CliRun downloadFromSimulator(const fs::path& folder) {
                                " & sim=$!; for i in $(seq 100); do [ -L " + link.string() +
                                " ] && break; sleep 0.1; done; timeout 120 " + cli +
                                "; status=$?; kill $sim; wait $sim; exit $status";
-    CliRun run;
-    FILE* pipe = popen(("{ " + script + "; } 2>&1").c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return runShell("{ " + script + "; } 2>&1");
 }
 
 // The files named on the program's job lines ("job N <tab> cell <tab> file...").

@@ -11,7 +11,8 @@
 
 namespace rvxmod::testing {
 
-// A fresh folder per test, made the working folder so file names in headers stay short.
+// A fresh folder per test and process, made the working folder so file names in headers stay
+// short. The process number keeps test runs of several build trees on one machine apart.
 class TempFolderTest : public ::testing::Test {
 protected:
     TempFolderTest() {
