@@ -1,16 +1,29 @@
 # Target helpers: every library, program, test, benchmark and fuzz target of the tree is made
 # through these, so warnings, sanitizers and the "no Qt in core" rule apply everywhere.
 
-set(RVX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+# Warnings are errors where they help: Debug trees (every developer's and CI's) and trees
+# configured with RVX_WARNINGS_AS_ERRORS=ON (CI's Release tree, scripts/build --release). Anyone
+# else's optimised build only reports them, so that a compiler's false positive never breaks it.
+if(NOT CMAKE_BUILD_TYPE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(rvx_errors_default ON)
+else()
+    set(rvx_errors_default OFF)
+endif()
+option(RVX_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" ${rvx_errors_default})
 
-# GCC 12's flow-based warnings misfire on inlined standard containers at -O2/-O3 (std::vector and
-# std::string internals). They stay fatal in Debug builds, where they are reliable, and are only
-# reported in optimised builds.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    foreach(flaky restrict stringop-overflow array-bounds null-dereference)
-        list(APPEND RVX_WARNINGS $<$<NOT:$<CONFIG:Debug>>:-Wno-error=${flaky}>)
-    endforeach()
+set(RVX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+if(RVX_WARNINGS_AS_ERRORS)
+    list(APPEND RVX_WARNINGS -Werror)
+    # GCC 12's flow-based warnings misfire on inlined standard library code at -O2/-O3 (std::string
+    # and std::vector internals, e.g. a maybe-uninitialized on assigning to a fresh string). They
+    # stay fatal in Debug builds, where they are reliable, and are only reported when optimising.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        foreach(flaky restrict stringop-overflow stringop-overread array-bounds null-dereference
+                maybe-uninitialized)
+            list(APPEND RVX_WARNINGS $<$<NOT:$<CONFIG:Debug>>:-Wno-error=${flaky}>)
+        endforeach()
+    endif()
 endif()
 
 if(RVX_SANITIZE)
