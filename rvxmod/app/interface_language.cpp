@@ -1,6 +1,7 @@
 #include "rvxmod/app/interface_language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 
 #include "common/text_catalogue.h"
 
@@ -13,12 +14,14 @@ InterfaceLanguage::InterfaceLanguage() {
 }
 
 InterfaceLanguage::~InterfaceLanguage() {
+    QCoreApplication::removeTranslator(&qtTranslator_);
     QCoreApplication::removeTranslator(&translator_);
     rvx::installTextLookup(nullptr);
 }
 
 rvx::Status InterfaceLanguage::apply(Language language) {
     if (language == current_) return rvx::ok();
+    QCoreApplication::removeTranslator(&qtTranslator_);
     QCoreApplication::removeTranslator(&translator_);
     if (language == Language::Spanish &&
         (!translator_.load(QStringLiteral(":/i18n/rvxmod_es.qm")) ||
@@ -29,6 +32,11 @@ rvx::Status InterfaceLanguage::apply(Language language) {
                                         "Error: Could not change language, restart program")
                 .toStdString());
     }
+    // Without Qt's translations installed, Qt's dialogs stay English; nothing else is lost.
+    if (language == Language::Spanish &&
+        qtTranslator_.load(QStringLiteral("qtbase_es"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslator_);
     current_ = language;
     return rvx::ok();
 }

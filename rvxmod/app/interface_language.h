@@ -10,7 +10,8 @@ namespace rvxmod::app {
 enum class Language : int { English = 0, Spanish = 1 };
 
 // Switches the interface language at run time. English is the source language; Spanish comes
-// from the translation compiled into the program. Installing a translation makes Qt send a
+// from the translation compiled into the program, and Qt's own dialogs (file choice, buttons)
+// from Qt's translations where they are installed. Installing a translation makes Qt send a
 // LanguageChange event to every window, and the core texts follow through rvx::trText.
 class InterfaceLanguage {
 public:
@@ -24,6 +25,7 @@ public:
 
 private:
     QTranslator translator_;
+    QTranslator qtTranslator_;
     Language current_ = Language::English;
 };
 

@@ -36,6 +36,8 @@ constexpr qreal kFontPoints = 8;
 constexpr auto kChordModifiers = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
 constexpr auto kTempCalFolder = "TempCalFiles";
 
+constexpr QLatin1String kApplicationTitle("RVXMod");
+
 QString captionText() {
     return QStringLiteral("RVXMod ") + QLatin1String(kProductVersion);
 }
@@ -56,6 +58,7 @@ TForm1::TForm1(const MainWindowSetup& setup)
       dateTime_(new DateTimeDialog(sounds_, this)),
       userPort_(std::make_unique<QtUserPort>(*this)) {
     setObjectName(QStringLiteral("Form1"));
+    QGuiApplication::setApplicationDisplayName(kApplicationTitle);
     setWindowTitle(captionText());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, bgrColour(kMainWindowColour));
@@ -237,9 +240,11 @@ void TForm1::changeLanguage(Language language) {
     messages_->resetSize();
     resize(kWindowSize);
     setWindowTitle(captionText());
+    QGuiApplication::setApplicationDisplayName(kApplicationTitle);
     applyPreferences(loadPreferences(setup_.preferencesPath.toStdString()));
     config_->otherOptions().applyLanguageLayout(language);
     showPage(shown);
+    Q_EMIT interfaceLanguageChanged();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -76,6 +76,10 @@ public:
     TFormSample& samplePage() const { return *sample_; }
     TFormProgram& programPage() const { return *program_; }
 
+Q_SIGNALS:
+    // The interface language has changed and every window shows it.
+    void interfaceLanguageChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

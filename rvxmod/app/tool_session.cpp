@@ -3,6 +3,7 @@
 #include "rvxmod/link/serial_device_port.h"
 #include "rvxmod/memory/connect_hooks.h"
 #include "rvxmod/memory/job_list.h"
+#include "rvxmod/model/tool_names.h"
 
 namespace rvxmod::app {
 
@@ -41,6 +42,13 @@ void ToolSession::connectToolString(const link::ConnectOptions& options, rvx::Us
     connected_ = false;
     buffers_ = {};
     connected_ = link::connectToolString(link_, toolString_, user, options, hooks).connected;
+}
+
+void ToolSession::disconnect() {
+    port_->close();
+    connected_ = false;
+    toolString_.MemoryPresent = false;
+    retranslateToolNames(toolString_);
 }
 
 }  // namespace rvxmod::app

@@ -38,6 +38,9 @@ public:
     // The Connect button's sequence with the memory module's steps; call from an operation.
     void connectToolString(const link::ConnectOptions& options, rvx::UserPort& user);
     bool connected() const { return connected_; }
+    // Closes the port: no memory module until the next connect. The tool string stays known,
+    // its names in the interface language of now. Only while no operation runs.
+    void disconnect();
 
     // Only while no operation runs, or from inside one.
     link::ToolLink& link() { return link_; }

@@ -31,6 +31,9 @@ TFormToolInfo::TFormToolInfo(QWidget* parent)
     // Filled in by the tool link; takes the room the options leave.
     content_->parentWidget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(content_->parentWidget(), 1);
+    connect(quickConnect_, &QCheckBox::clicked, this, [this](bool checked) {
+        if (checked) Q_EMIT quickConnectTicked();
+    });
     retranslateUi();
 }
 
@@ -48,9 +51,14 @@ void TFormToolInfo::setSupervisorLevel(bool on) {
     quickConnect_->setVisible(on);
 }
 
+bool TFormToolInfo::quickConnectChecked() const {
+    return quickConnect_->isVisible() && quickConnect_->isChecked();
+}
+
 void TFormToolInfo::retranslateUi() {
     comFind_->setTexts(tr("Com Port"), {tr("Auto"), tr("Com")});
     quickConnect_->setText(tr("Quick Connect"));
+    quickConnect_->setToolTip(tr("Connect to memory module, without reading job data"));
 }
 
 }  // namespace rvxmod::app

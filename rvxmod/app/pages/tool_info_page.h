@@ -22,8 +22,14 @@ public:
     void applyPreferences(const Preferences& preferences);
     void storePreferences(Preferences& preferences) const;
     void setSupervisorLevel(bool on);
+    // Quick Connect counts only where the supervisor can see it.
+    bool quickConnectChecked() const;
 
     QVBoxLayout* content() const { return content_; }
+
+Q_SIGNALS:
+    // The person ticked Quick Connect.
+    void quickConnectTicked();
 
 private:
     void retranslateUi() override;

@@ -45,6 +45,64 @@
     </message>
 </context>
 <context>
+    <name>Battery</name>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Deg C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Deg F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Total power used for this job (Amp Hours):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Battery life remaining after this job (est):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>CAUTION: Insufficient battery life for this job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>The battery usage calculator assumes a 25% self discharge from the battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>The Current Draw Files can not be found. Please re-install the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Error: Can not have negative Job Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Error: Job temperature is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CalDatesForm</name>
     <message>
         <location filename="../../link/cal_dates_form.cpp"/>
@@ -237,6 +295,7 @@
     <name>Memory</name>
     <message>
         <location filename="../../memory/block_group.cpp"/>
+        <location filename="../../program/program_tool.cpp"/>
         <source>Error while erasing - Some data may have been lost.</source>
         <translation>Error al borrar - Es posible que se hayan perdido datos.</translation>
     </message>
@@ -247,8 +306,92 @@
     </message>
     <message>
         <location filename="../../memory/supervisor_reads.cpp"/>
+        <location filename="../../program/program_tool.cpp"/>
         <source>Read failed, reset tool and check communications</source>
         <translation>Falló la lectura, reinicie la herramienta y revise las comunicaciones</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <location filename="../../program/prg_file.cpp"/>
+        <source>Program</source>
+        <translation type="unfinished">Programar</translation>
+    </message>
+    <message>
+        <location filename="../../program/prg_file.cpp"/>
+        <source>File is not a valid program (prg) file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_area.cpp"/>
+        <source>The program is too long: the tool counts at most 119304 hours from the start of a job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>Sample Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>(hrs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>(secs/sample)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_tool.cpp"/>
+        <source>The program could not be written completely. Check communications and program the tool again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_tool.cpp"/>
+        <source>Erase failed, possible low battery, bad tool communications, or bad memory block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_tool.cpp"/>
+        <source>The slowest allowable sample rate is 1.82 hours per sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_validation.cpp"/>
+        <source>Error: Invalid number format. All digits must be 0-9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_validation.cpp"/>
+        <source>Interval Duration must not be blank for interval number </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -749,6 +892,7 @@
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
+        <location filename="../../program/program_tool.cpp"/>
         <source>There is no memory module present, cannot perform this action.</source>
         <translation>No hay módulo de memoria, no se puede realizar esta acción.</translation>
     </message>
@@ -1610,6 +1754,11 @@
         <location filename="../pages/tool_info_page.cpp"/>
         <source>Quick Connect</source>
         <translation>Conexión rápida</translation>
+    </message>
+    <message>
+        <location filename="../pages/tool_info_page.cpp"/>
+        <source>Connect to memory module, without reading job data</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,9 @@ private Q_SLOTS:
         QCOMPARE(window.currentPage(), TForm1::Config);
         QVERIFY(window.navigationPanel(TForm1::Config).label()->text() != englishLabel);
         QCOMPARE(window.windowTitle(), QString("RVXMod 1.25"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QString("RVXMod"));
+        // Qt's own dialogs speak Spanish too.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancelar"));
         QCOMPARE(window.size(), QSize(655, 528));
         auto* voice = started.child<RadioGroup>("RadioGroupVoiceNotify");
         QCOMPARE(voice->index(), kSwitchOffIndex);
@@ -246,6 +249,7 @@ private Q_SLOTS:
         window.changeLanguage(Language::English);
         QCOMPARE(window.currentPage(), TForm1::Config);
         QCOMPARE(window.navigationPanel(TForm1::Config).label()->text(), englishLabel);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
         QCOMPARE(voice->index(), kSwitchOnIndex);
         const Preferences saved = closeAndReadPreferences(started);
         QCOMPARE(saved.fileFormat, 2);

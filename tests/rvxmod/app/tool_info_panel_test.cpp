@@ -19,6 +19,7 @@
 #include "rvxmod/app/pages/tool_info/tool_info_panel.h"
 #include "rvxmod/app/tool_session.h"
 #include "rvxmod/app/widgets/radio_group.h"
+#include "rvxmod/model/tool_types.h"
 #include "rvxmod/sim/recorded_memory.h"
 #include "rvxmod/sim/simulator_port.h"
 
@@ -241,6 +242,66 @@ private Q_SLOTS:
         QCOMPARE(box->text(), QStringLiteral("Dont save Cal File"));
         box->setChecked(true);
         QCOMPARE(box->text(), QStringLiteral("Save Cal File"));
+    }
+
+    void quickConnectWarnsWhenTicked() {
+        SimulatedWindow sim;
+        sim.window->show();
+        auto* box = sim.child<QCheckBox>("CheckBoxQuickConnect");
+        QVERIFY(box->isVisible());  // the supervisor level is on from start-up
+        QCOMPARE(box->toolTip(),
+                 QStringLiteral("Connect to memory module, without reading job data"));
+        box->click();
+        QTRY_COMPARE(sim.messages.size(), 1);
+        QCOMPARE(sim.messages.front(),
+                 QStringLiteral("You have turned Quick Connect on. The software will NOT display "
+                                "any jobs. You cannot read from memory or download jobs with Quick "
+                                "Connect selected."));
+        box->click();  // unticking says nothing
+        QTest::qWait(50);
+        QCOMPARE(sim.messages.size(), 1);
+    }
+
+    void memoryToolsReachNoFurtherThanTheConnectedMemory() {
+        SimulatedWindow sim;
+        auto* sector = sim.child<QSpinBox>("SpinEditSector");
+        auto* block = sim.child<QSpinBox>("SpinEditBlock");
+        QCOMPARE(sector->maximum(), 7);  // before a memory is known: the largest chip
+        sector->setValue(7);
+        sim.connectTo(QStringLiteral("sim"));
+        // The demo memory is one 64-megabit chip: 4 sectors of 256 blocks.
+        QCOMPARE(sim.simulator.flash().sizeCodes()[0], 64);
+        QCOMPARE(sector->maximum(), 3);
+        QCOMPARE(sector->value(), 3);
+        QCOMPARE(block->maximum(), 255);
+        QCOMPARE(sim.child<QSpinBox>("SpinEditChip")->maximum(), 7);
+    }
+
+    void languageSwitchDisconnectsAndRenamesTheTools() {
+        SimulatedWindow sim;
+        sim.connectTo(QStringLiteral("sim"));
+        QVERIFY(sim.panel().session().connected());
+        QCOMPARE(sim.cell("StringGridToolChain", 0, 0), QStringLiteral("Memory"));
+
+        sim.window->changeLanguage(Language::Spanish);
+        ToolSession& session = sim.panel().session();
+        QVERIFY(!session.connected());
+        QVERIFY(!session.toolString().MemoryPresent);
+        QVERIFY(sim.cell("StringGridToolChain", 0, 0).isEmpty());
+        QCOMPARE(sim.cell("StringGridJobs", 2, 1), QStringLiteral("No conectada"));
+        QVERIFY(!sim.child<QPushButton>("buttonDownload")->isEnabled());
+        QVERIFY(!sim.child<QPushButton>("ButtonEraseAllJobs")->isEnabled());
+        // The tool string read in English answers to its Spanish names now.
+        QCOMPARE(session.toolString().Memory.Name, toolTypeName(kMemory));
+        QCOMPARE(QString::fromStdString(toolTypeName(kSpinner)), QStringLiteral("Molinete"));
+        for (const ToolObj& tool : session.toolString().ToolChain)
+            QCOMPARE(tool.ToolName, toolTypeName(tool.ToolType));
+        // A command needs the tool string connected again.
+        sim.child<QPushButton>("ButtonReadBlock")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!session.busy(), kOperationTimeoutMs);
+        QCOMPARE(sim.messages, QStringList{QStringLiteral(
+                                   "No hay módulo de memoria, no se puede realizar esta acción.")});
+        sim.window->changeLanguage(Language::English);
     }
 
     void serialNumberFormWritesIntoTheToolString() {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <algorithm>
 
 #include "rvxmod/app/command_controls.h"
 #include "rvxmod/model/memory_geometry.h"
@@ -85,6 +86,11 @@ void MemoryTools::applyAccessLevels(const AccessLevels& levels) {
              calFiles_, readBlock_, readLine_, serialNumber_, memo_})
         widget->setVisible(levels.supervisor);
     saveCalDate_->setVisible(levels.extraSupervisor);
+}
+
+void MemoryTools::setMemoryLimits(const memory::SpinLimits& limits) {
+    sector_->setMaximum(std::max(limits.highestSector, 0));
+    block_->setMaximum(std::max(limits.highestBlock, 0));
 }
 
 link::MemoryAddress MemoryTools::address() const {

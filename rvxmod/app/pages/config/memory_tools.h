@@ -8,6 +8,7 @@
 
 #include "rvxmod/app/widgets/retranslated.h"
 #include "rvxmod/link/commands.h"
+#include "rvxmod/memory/memory_size.h"
 #include "rvxmod/shell/access_levels.h"
 
 namespace rvxmod::app {
@@ -25,6 +26,8 @@ public:
     void registerCommandControls(CommandControls& controls);
     void applyAccessLevels(const AccessLevels& levels);
 
+    // The sector and block edits reach no further than the connected memory.
+    void setMemoryLimits(const memory::SpinLimits& limits);
     link::MemoryAddress address() const;
     QPlainTextEdit& memo() const { return *memo_; }
 

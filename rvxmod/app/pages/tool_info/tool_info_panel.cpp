@@ -11,12 +11,12 @@
 #include "rvxmod/app/pages/config/memory_tool_actions.h"
 #include "rvxmod/app/pages/config/memory_tools.h"
 #include "rvxmod/app/pages/config_page.h"
-#include "rvxmod/download/download_settings.h"
 #include "rvxmod/app/pages/tool_info/job_grid_view.h"
 #include "rvxmod/app/pages/tool_info/port_choice.h"
 #include "rvxmod/app/pages/tool_info/tool_chain_grid_view.h"
 #include "rvxmod/app/pages/tool_info_page.h"
 #include "rvxmod/app/tool_session.h"
+#include "rvxmod/download/download_settings.h"
 #include "rvxmod/download/tool_memory_cal_source.h"
 #include "rvxmod/link/monitor_text.h"
 #include "rvxmod/link/tool_string_grid.h"
@@ -32,6 +32,7 @@ constexpr int kJobActionsWidth = 170;
 ToolInfoPanel::ToolInfoPanel(TForm1& window, std::unique_ptr<ToolSession> session)
     : Retranslated(window.toolInfoPage().content()->parentWidget()),
       window_(window),
+      memoryTools_(*window.configPage().findChild<MemoryTools*>()),
       startDialogValue_(rvx::nowDateTime()),
       deviceLabel_(new QLabel(this)),
       device_(new QLineEdit(this)),
@@ -107,8 +108,10 @@ ToolInfoPanel::ToolInfoPanel(TForm1& window, std::unique_ptr<ToolSession> sessio
     window.commandControls().add({device_, connect_, download_, downloadAll_, eraseAll_});
     setSession(std::move(session));
     window.installEventFilter(this);
-    if (auto* memoryTools = window.configPage().findChild<MemoryTools*>())
-        wireMemoryTools(*memoryTools, *this, window.userPort());
+    connect(&window.toolInfoPage(), &TFormToolInfo::quickConnectTicked, this,
+            [&window] { memory::quickConnectTicked(window.userPort()); });
+    connect(&window, &TForm1::interfaceLanguageChanged, this, &ToolInfoPanel::disconnectTool);
+    wireMemoryTools(memoryTools_, *this, window.userPort());
     retranslateUi();
 }
 
@@ -144,11 +147,9 @@ void ToolInfoPanel::ButtonConnectRVXClick() {
     usage_->setValue(0);
     received_->clear();
     const Preferences shown = window_.currentPreferences();
-    const auto* quickConnect =
-        window_.toolInfoPage().findChild<QCheckBox*>(QStringLiteral("CheckBoxQuickConnect"));
     const link::ConnectOptions options =
         connectOptionsOf({shown.comFind, shown.comNumber, device_->text().trimmed().toStdString(),
-                          quickConnect && quickConnect->isVisible() && quickConnect->isChecked()});
+                          window_.toolInfoPage().quickConnectChecked()});
     rvx::UserPort& user = window_.userPort();
     runOnTool([this, options, &user] { session_->connectToolString(options, user); },
               [this] { UpdateToolInfoGrids(); });
@@ -190,6 +191,15 @@ void ToolInfoPanel::buttonDownloadClick() {
         });
 }
 
+void ToolInfoPanel::disconnectTool() {
+    if (session_->busy()) return;
+    session_->disconnect();
+    toolGrid_->clearCells();
+    jobGrid_->clearCells();
+    usage_->setValue(0);
+    UpdateToolInfoGrids();
+}
+
 void ToolInfoPanel::UpdateToolInfoGrids() {
     const bool connected = session_->connected();
     download_->setEnabled(connected);
@@ -200,7 +210,9 @@ void ToolInfoPanel::UpdateToolInfoGrids() {
     }
     UpdateToolChainGrid();
     const ConnectedToolString& toolString = session_->toolString();
-    if (!toolString.MemoryPresent || toolString.QuickConnect) return;
+    if (!toolString.MemoryPresent) return;
+    memoryTools_.setMemoryLimits(session_->buffers().limits);
+    if (toolString.QuickConnect) return;
     jobGrid_->showGrid(memory::jobGridOf(toolString.Memory, window_.userPort()));
     usage_->setValue(session_->buffers().usagePercent);
 }

@@ -15,6 +15,7 @@
 namespace rvxmod::app {
 
 class JobGridView;
+class MemoryTools;
 class TForm1;
 class ToolChainGridView;
 class ToolSession;
@@ -40,6 +41,8 @@ public:
     void resetMemoryUsage();
     // Shows the tool string as the session knows it now.
     void UpdateToolChainGrid();
+    // Closes the line; the tool string has to be connected again.
+    void disconnectTool();
 
     // Runs work on the worker thread and then, back on this thread, `after`; nothing while
     // another tool command runs.
@@ -56,6 +59,7 @@ private:
     void retranslateUi() override;
 
     TForm1& window_;
+    MemoryTools& memoryTools_;
     std::unique_ptr<ToolSession> session_;
     std::function<void()> after_;
     rvx::DateTime startDialogValue_;
