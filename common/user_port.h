@@ -32,9 +32,12 @@ public:
 
     virtual std::optional<std::string> chooseOpenFile(const FileChoice& choice) = 0;
     virtual std::optional<std::string> chooseSaveFile(const FileChoice& choice) = 0;
+    // A folder to write into; it need not exist yet (the caller creates it), so that the folder
+    // proposed in choice.initialPath is taken as it stands.
     virtual std::optional<std::string> chooseFolder(const FileChoice& choice) = 0;
     virtual std::optional<DateTime> askDateTime(std::string_view prompt, DateTime proposed) = 0;
-    virtual std::optional<std::string> askText(std::string_view prompt, std::string_view proposed) = 0;
+    virtual std::optional<std::string> askText(std::string_view prompt,
+                                               std::string_view proposed) = 0;
 
     // Status text of a long operation; an empty text clears it.
     virtual void setStatus(std::string_view text) = 0;

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "rvxmod/app/dialogs/date_time_dialog.h"
+#include "rvxmod/app/dialogs/folder_dialog.h"
 #include "rvxmod/app/dialogs/message_window.h"
 #include "rvxmod/app/main_window.h"
 #include "rvxmod/app/scrolling_status.h"
@@ -84,8 +85,9 @@ std::optional<std::string> QtUserPort::chooseSaveFile(const rvx::FileChoice& cho
 
 std::optional<std::string> QtUserPort::chooseFolder(const rvx::FileChoice& choice) {
     return onWindowThread(window_, [&] {
-        return chosenPath(QFileDialog::getExistingDirectory(&window_, qText(choice.title),
-                                                            qText(choice.initialPath)));
+        const auto folder =
+            FolderDialog::choose(&window_, qText(choice.title), qText(choice.initialPath));
+        return folder ? chosenPath(*folder) : std::nullopt;
     });
 }
 

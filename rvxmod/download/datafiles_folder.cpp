@@ -35,10 +35,12 @@ std::optional<std::filesystem::path> chooseDatafilesFolder(const std::filesystem
     if (!chosen) return std::nullopt;
     const std::filesystem::path folder(*chosen);
     std::error_code error;
-    if (std::filesystem::create_directories(folder, error) || error) {
-        // A folder that cannot be made is reported by the first file written into it.
-        return folder;
+    if (std::filesystem::create_directories(folder, error)) return folder;
+    if (error) {
+        user.showError(tr("Cannot create the folder ") + folder.string() + ": " + error.message());
+        return std::nullopt;
     }
+    // Only a folder that was there before the download is worth the question.
     if (!user.askYesCancel(tr("Directory already exists. Over write?"))) return std::nullopt;
     return folder;
 }

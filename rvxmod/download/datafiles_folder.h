@@ -13,8 +13,9 @@ namespace rvxmod {
 std::filesystem::path proposedDatafilesFolder(const std::filesystem::path& parent,
                                               const MemoryObj& memory);
 
-// Asks for the folder of an all-jobs download and creates it. A folder that already exists is
-// used only when the person agrees to write over it. Nothing when the person cancels.
+// Asks for the folder of an all-jobs download, proposing the next free "..._Datafiles" name, and
+// creates it. A folder that already exists is used only when the person agrees to write over it.
+// Nothing when the person cancels or the folder cannot be made (said with the reason).
 std::optional<std::filesystem::path> chooseDatafilesFolder(const std::filesystem::path& parent,
                                                            const MemoryObj& memory,
                                                            rvx::UserPort& user);

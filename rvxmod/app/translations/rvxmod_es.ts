@@ -173,6 +173,11 @@
     </message>
     <message>
         <location filename="../../download/datafiles_folder.cpp"/>
+        <source>Cannot create the folder </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../download/datafiles_folder.cpp"/>
         <source>Directory already exists. Over write?</source>
         <translation>El directorio ya existe. ¿Sobrescribir?</translation>
     </message>
@@ -1257,6 +1262,19 @@
         <location filename="../pages/config/download_options.cpp"/>
         <source>Mins</source>
         <translation>Mins</translation>
+    </message>
+</context>
+<context>
+    <name>rvxmod::app::FolderDialog</name>
+    <message>
+        <location filename="../dialogs/folder_dialog.cpp"/>
+        <source>Folder name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../dialogs/folder_dialog.cpp"/>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

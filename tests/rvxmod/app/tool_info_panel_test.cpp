@@ -36,6 +36,7 @@ struct SimulatedWindow {
     sim::ToolStringSimulator simulator{sim::demoScenario()};
     std::vector<sim::RecordedJob> jobs;
     QStringList messages;
+    QStringList dialogs;     // titles of the other dialogs, each accepted as it stands
     bool answerYes = false;  // questions are cancelled unless this is set
     QTimer messageAnswerer;
 
@@ -50,6 +51,12 @@ struct SimulatedWindow {
         // Every message is noted and closed, so a worker waiting on it goes on.
         QObject::connect(&messageAnswerer, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QDialog*>(modal);
+                dialog && modal != &window->messageWindow()) {
+                dialogs << dialog->windowTitle();
+                dialog->accept();  // the folder, the start time: as proposed
+                return;
+            }
             if (modal != &window->messageWindow()) return;
             messages << modal->findChild<QPlainTextEdit*>()->toPlainText();
             auto* yes = modal->findChild<QPushButton*>(QStringLiteral("ButtonYes"));
@@ -242,6 +249,23 @@ private Q_SLOTS:
         QCOMPARE(box->text(), QStringLiteral("Dont save Cal File"));
         box->setChecked(true);
         QCOMPARE(box->text(), QStringLiteral("Save Cal File"));
+    }
+
+    void downloadAllTakesTheProposedFolderAsItStands() {
+        SimulatedWindow sim;
+        sim.connectTo(QStringLiteral("sim"));
+        QVERIFY(sim.child<QCheckBox>("CheckBoxDownloadAllJobs")->isChecked());
+        sim.child<QPushButton>("buttonDownload")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!sim.panel().session().busy(), kOperationTimeoutMs);
+
+        QVERIFY2(sim.messages.isEmpty(), qPrintable(sim.messages.join('\n')));
+        QCOMPARE(sim.dialogs.front(),
+                 QStringLiteral("Select directory to create to save files to"));
+        QCOMPARE(sim.dialogs.size(), static_cast<qsizetype>(1 + sim.jobs.size()));
+        const QDir folder(sim.folder.filePath(QStringLiteral("MemoryRL01021_Datafiles")));
+        for (std::size_t job = 1; job <= sim.jobs.size(); ++job)
+            QVERIFY2(folder.exists(QStringLiteral("RVX-RL01021_Job%1_RawCounts.rvx").arg(job)),
+                     qPrintable(folder.entryList().join(' ')));
     }
 
     void quickConnectWarnsWhenTicked() {

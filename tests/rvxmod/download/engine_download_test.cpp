@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <deque>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -197,14 +199,19 @@ TEST_F(EngineTest, ACorruptJobIsNotDownloaded) {
     EXPECT_TRUE(line.user.textsOf(Kind::SaveFile).empty());
 }
 
-TEST(DatafilesFolder, ProposesTheNextFreeName) {
-    const fs::path parent =
-        fs::temp_directory_path() / ("rvx_engine_folder_proposal_" + std::to_string(getpid()));
-    fs::remove_all(parent);
+MemoryObj memoryModule() {
     MemoryObj memory;
     memory.Name = "Memory";
     memory.Code = "RL";
     memory.SerialNumber = 42;
+    return memory;
+}
+
+TEST(DatafilesFolder, ProposesTheNextFreeName) {
+    const fs::path parent =
+        fs::temp_directory_path() / ("rvx_engine_folder_proposal_" + std::to_string(getpid()));
+    fs::remove_all(parent);
+    const MemoryObj memory = memoryModule();
     const std::vector<std::string> expected{"MemoryRL00042_Datafiles", "MemoryRL00042_Datafiles_2",
                                             "MemoryRL00042_Datafiles_3"};
     for (const std::string& name : expected) {
@@ -214,6 +221,62 @@ TEST(DatafilesFolder, ProposesTheNextFreeName) {
     }
     fs::remove_all(parent);
 }
+
+// What the person chooses in the folder dialog and what comes of it.
+struct FolderChoiceCase {
+    const char* name;
+    const char* chosen;  // relative to the parent; "" takes the proposal
+    std::deque<bool> answers;
+    bool used;
+    std::vector<std::string> questions;
+    std::vector<std::string> errors;
+};
+
+class DatafilesFolderChoice : public TempFolderTest,
+                              public ::testing::WithParamInterface<FolderChoiceCase> {};
+
+TEST_P(DatafilesFolderChoice, CreatesTheFolderAndAsksOnlyAboutOneThatExists) {
+    const FolderChoiceCase& c = GetParam();
+    const fs::path parent = fs::current_path();
+    fs::create_directories(parent / "existing");
+    std::ofstream(parent / "a_file") << "in the way";
+    const MemoryObj memory = memoryModule();
+    const fs::path proposal = proposedDatafilesFolder(parent, memory);
+    const fs::path chosen = std::string(c.chosen).empty() ? proposal : parent / c.chosen;
+    rvx::testing::ScriptedUserPort user;
+    user.paths = {chosen.string()};
+    user.answers = c.answers;
+
+    const auto folder = chooseDatafilesFolder(parent, memory, user);
+
+    EXPECT_EQ(folder.has_value(), c.used);
+    if (c.used) {
+        EXPECT_EQ(*folder, chosen);
+        EXPECT_TRUE(fs::is_directory(chosen));
+    }
+    EXPECT_EQ(user.textsOf(Kind::YesCancel), c.questions);
+    EXPECT_EQ(user.textsOf(Kind::Error).size(), c.errors.size());
+    for (std::size_t i = 0; i < c.errors.size() && i < user.textsOf(Kind::Error).size(); ++i)
+        EXPECT_TRUE(user.textsOf(Kind::Error)[i].starts_with(c.errors[i] + chosen.string() + ": "))
+            << user.textsOf(Kind::Error)[i];
+}
+
+const std::vector<std::string> kOverwrite{"Directory already exists. Over write?"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DatafilesFolderChoice,
+    ::testing::Values(
+        FolderChoiceCase{"ProposalTakenAndMade", "", {}, true, {}, {}},
+        FolderChoiceCase{"NewFolderInANewFolder", "new/inner", {}, true, {}, {}},
+        FolderChoiceCase{"ExistingFolderWrittenOver", "existing", {true}, true, kOverwrite, {}},
+        FolderChoiceCase{"ExistingFolderKept", "existing", {false}, false, kOverwrite, {}},
+        FolderChoiceCase{"FolderThatCannotBeMade",
+                         "a_file/inner",
+                         {},
+                         false,
+                         {},
+                         {"Cannot create the folder "}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace rvxmod::testing
