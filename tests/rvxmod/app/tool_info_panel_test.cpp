@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "rvxmod/app/dialogs/date_time_dialog.h"
 #include "rvxmod/app/dialogs/message_window.h"
 #include "rvxmod/app/main_window.h"
 #include "rvxmod/app/pages/tool_info/job_grid_view.h"
@@ -51,10 +53,10 @@ struct SimulatedWindow {
         // Every message is noted and closed, so a worker waiting on it goes on.
         QObject::connect(&messageAnswerer, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<QDialog*>(modal);
-                dialog && modal != &window->messageWindow()) {
-                dialogs << dialog->windowTitle();
-                dialog->accept();  // the folder, the start time: as proposed
+            // The folder and the start times: taken as proposed.
+            if (qobject_cast<QFileDialog*>(modal) || qobject_cast<DateTimeDialog*>(modal)) {
+                dialogs << modal->windowTitle();
+                static_cast<QDialog*>(modal)->accept();
                 return;
             }
             if (modal != &window->messageWindow()) return;
