@@ -25,5 +25,6 @@ int runReadBlockCommand(const GlobalOptions& options, std::span<const std::strin
 int runReadLineCommand(const GlobalOptions& options, std::span<const std::string> args);
 int runCalsCommand(const GlobalOptions& options, std::span<const std::string> args);
 int runDownloadCommand(const GlobalOptions& options, std::span<const std::string> args);
+int runSampleCommand(const GlobalOptions& options, std::span<const std::string> args);
 
 }  // namespace rvxmod::cli

@@ -1,13 +1,10 @@
 // rvxmod-cli download: the "Download Job" command with its dialogs answered by flags.
-#include <unistd.h>
-
 #include <algorithm>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
-#include <system_error>
 #include <variant>
 
 #include "common/date_parse.h"
@@ -15,6 +12,7 @@
 #include "rvxmod/cli/cli_commands.h"
 #include "rvxmod/cli/console_user_port.h"
 #include "rvxmod/cli/memory_session.h"
+#include "rvxmod/cli/run_folder.h"
 #include "rvxmod/download/download_engine.h"
 #include "rvxmod/download/identity_cal_source.h"
 #include "rvxmod/download/tool_memory_cal_source.h"
@@ -142,24 +140,6 @@ public:
 private:
     ConsoleUserPort console_;
     int shownStep_ = -1;
-};
-
-// A folder of this run for the calibration files taken from the tool, removed at the end.
-class RunFolder {
-public:
-    RunFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("rvxmod-cli-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(path_, error_);
-    }
-    ~RunFolder() { std::filesystem::remove_all(path_, error_); }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-    std::error_code error_;
 };
 
 void printJobs(const DownloadSummary& summary) {

@@ -21,7 +21,8 @@ constexpr std::string_view kUsage =
     "  read-block CHIP SECTOR BLOCK         print a memory block in hexadecimal\n"
     "  read-line CHIP SECTOR BLOCK LINE     print a memory line in hexadecimal\n"
     "  cals list|save ROW=FILE...|retrieve FOLDER|delete --yes   cal files kept in the tool\n"
-    "  download (--all|--job N) --out DIR [...]  download jobs into RVX data files\n";
+    "  download (--all|--job N) --out DIR [...]  download jobs into RVX data files\n"
+    "  sample --seconds N [--log FILE] [--raw] [...]  show live readings, logged to FILE\n";
 
 int usageError(std::string_view message) {
     std::cerr << "rvxmod-cli: " << message << "\n" << kUsage;
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
             options.port = words[++i];
         } else if (words[i] == "--baud") {
             const std::string& baud = words[++i];
-            if (baud != "230400" && baud != "19200") return usageError("--baud takes 230400 or 19200");
+            if (baud != "230400" && baud != "19200")
+                return usageError("--baud takes 230400 or 19200");
             options.baud = std::stoi(baud);
         } else {
             return usageError("unknown option " + words[i]);
@@ -58,5 +60,6 @@ int main(int argc, char** argv) {
     if (command == "read-line") return rvxmod::cli::runReadLineCommand(options, rest);
     if (command == "cals") return rvxmod::cli::runCalsCommand(options, rest);
     if (command == "download") return rvxmod::cli::runDownloadCommand(options, rest);
+    if (command == "sample") return rvxmod::cli::runSampleCommand(options, rest);
     return usageError("unknown command " + command);
 }
