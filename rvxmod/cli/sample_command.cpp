@@ -3,7 +3,6 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <variant>
 
@@ -11,6 +10,7 @@
 #include "rvxmod/cli/answering_user_port.h"
 #include "rvxmod/cli/cli_commands.h"
 #include "rvxmod/cli/console_user_port.h"
+#include "rvxmod/cli/global_options.h"
 #include "rvxmod/cli/memory_session.h"
 #include "rvxmod/cli/run_folder.h"
 #include "rvxmod/download/identity_cal_source.h"
@@ -34,55 +34,21 @@ struct SampleOptions {
     std::map<std::string, std::filesystem::path> calFiles;
 };
 
-int usage(const std::string& problem) {
-    std::cerr << "rvxmod-cli sample: " << problem << "\n"
-              << "usage: rvxmod-cli [--port DEVICE] [--baud 230400|19200] sample --seconds N"
-                 " [--log FILE] [--raw]\n"
-                 "         [--cal IDENTITY=FILE]... [--method coefficients|wavecal]\n"
-                 "  N: at least "
-              << kFewestSeconds
-              << "; a reading a second is printed from the third second on\n"
-                 "  FILE: the sample file, in the RVX data file layout\n"
-                 "  IDENTITY=FILE: a cal file for a tool (e.g. RP00201=gauge.dat), taken before"
-                 " the tool's own\n";
-    return kExitUsage;
-}
-
-bool applyValue(SampleOptions& options, const std::string& word, const std::string& value) {
-    if (word == "--seconds") {
-        options.seconds = rvx::parseInteger<int>(value).value_or(0);
-        return options.seconds >= kFewestSeconds;
-    } else if (word == "--log" && !value.empty()) {
-        options.log = value;
-    } else if (word == "--method" && (value == "coefficients" || value == "wavecal")) {
-        options.method =
-            value == "wavecal" ? CalculationMethod::WaveCal : CalculationMethod::Coefficients;
-    } else if (word == "--cal" && value.find('=') != std::string::npos) {
-        const std::size_t equals = value.find('=');
-        options.calFiles[value.substr(0, equals)] = value.substr(equals + 1);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-std::variant<SampleOptions, std::string> parseOptions(std::span<const std::string> args) {
+// The options given, or the reason they are not usable.
+std::variant<SampleOptions, std::string> optionsOf(const rvx::cli::Arguments& args) {
     SampleOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--raw") {
-            options.raw = true;
-            continue;
-        }
-        if (i + 1 >= args.size()) return args[i] + " needs a value";
-        if (!applyValue(options, args[i], args[i + 1])) {
-            if (args[i] == "--seconds")
-                return "--seconds takes a whole number of at least " +
-                       std::to_string(kFewestSeconds);
-            return "unknown option or value: " + args[i] + " " + args[i + 1];
-        }
-        ++i;
+    if (!args.words().empty()) return "unexpected word " + args.words().front();
+    options.seconds = rvx::parseInteger<int>(args.value("--seconds").value_or("")).value_or(0);
+    if (options.seconds < kFewestSeconds)
+        return "--seconds takes a whole number of at least " + std::to_string(kFewestSeconds);
+    options.log = args.value("--log");
+    options.raw = args.has("--raw");
+    if (args.value("--method") == "wavecal") options.method = CalculationMethod::WaveCal;
+    for (const std::string& cal : args.values("--cal")) {
+        const std::size_t equals = cal.find('=');
+        if (equals == std::string::npos) return "--cal takes IDENTITY=FILE, not " + cal;
+        options.calFiles[cal.substr(0, equals)] = cal.substr(equals + 1);
     }
-    if (options.seconds == 0) return std::string("--seconds N is required");
     return options;
 }
 
@@ -111,11 +77,10 @@ private:
     const TToolChain& tools_;
 };
 
-}  // namespace
-
-int runSampleCommand(const GlobalOptions& global, std::span<const std::string> args) {
-    const auto parsed = parseOptions(args);
-    if (const auto* problem = std::get_if<std::string>(&parsed)) return usage(*problem);
+int runSample(const rvx::cli::Invocation& invocation) {
+    const auto parsed = optionsOf(invocation.args());
+    if (const auto* problem = std::get_if<std::string>(&parsed))
+        return invocation.usageError(*problem);
     const SampleOptions& options = std::get<SampleOptions>(parsed);
 
     ConsoleUserPort console;
@@ -127,7 +92,7 @@ int runSampleCommand(const GlobalOptions& global, std::span<const std::string> a
     link::ToolLink toolLink(port, clock);
     ConnectedToolString toolString;
     memory::MemoryBuffers buffers;
-    link::ConnectOptions connect = connectOptionsFor(global);
+    link::ConnectOptions connect = connectOptionsFor(globalOptionsOf(invocation.global()));
     connect.quickConnectChecked = true;  // the job list is not needed to sample
     if (!link::connectToolString(toolLink, toolString, user, connect,
                                  memory::memoryConnectHooks(toolLink, toolString, buffers, user))
@@ -156,6 +121,25 @@ int runSampleCommand(const GlobalOptions& global, std::span<const std::string> a
         return kExitFailure;
     }
     return kExitOk;
+}
+
+}  // namespace
+
+rvx::cli::Command sampleCommand() {
+    return {"sample",
+            "--seconds N [--log FILE] [--raw] [OPTIONS]",
+            "show live readings of the tool string a line a second, optionally logged",
+            {
+                {"--seconds", "N", "how long to sample, at least 3 seconds"},
+                {"--log", "FILE", "sample file every reading shown is logged to (RVX layout)"},
+                {"--raw", {}, "raw counts instead of real values"},
+                {"--cal", "IDENTITY=FILE", "cal file of a tool, e.g. RP00201=rp201.dat", true},
+                {"--method", "coefficients|wavecal", "pressure conversion"},
+            },
+            runSample,
+            "The first reading comes after three seconds: the tools send two readings to settle\n"
+            "first. Named cal files are taken before the tool's own; when a tool has neither,\n"
+            "raw counts are shown. IDENTITY is a cal file's identity line (RP00201)."};
 }
 
 }  // namespace rvxmod::cli
