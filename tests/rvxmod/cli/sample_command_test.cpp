@@ -7,6 +7,7 @@
 
 #include "common/number_parse.h"
 #include "tests/rvxmod/download/temp_folder.h"
+#include "tests/rvxmod/sampling/log_text.h"
 #include "tests/rvxmod/sim/cli_against_simulator.h"
 
 namespace rvxmod::testing {
@@ -17,28 +18,11 @@ namespace fs = std::filesystem;
 const std::string kDemoCals = RVX_DEMO_CALS_DIR;
 constexpr std::size_t kHeaderLines = 7;
 
-std::vector<std::string> splitOn(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos;
-         start = end + separator.size())
-        parts.push_back(text.substr(start, end - start));
-    if (start < text.size()) parts.push_back(text.substr(start));
-    return parts;
-}
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream words(line);
-    for (std::string word; words >> word;) fields.push_back(word);
-    return fields;
-}
-
 class SampleCommandTest : public TempFolderTest {
 protected:
     // The sample file's lines after its header.
     std::vector<std::string> loggedLines(const fs::path& file) {
-        const std::vector<std::string> lines = splitOn(contents(file), "\r\n");
+        const std::vector<std::string> lines = linesOf(contents(file));
         if (lines.size() < kHeaderLines) return {};
         return {lines.begin() + kHeaderLines, lines.end()};
     }
@@ -51,7 +35,10 @@ TEST_F(SampleCommandTest, RealValuesLoggedFromTheThirdSecondWithinTheCalibration
             " --cal RP00201=" + kDemoCals +
             "/demo_RarodIdirura_RP00201.dat --cal RR00077=" + kDemoCals + "/demo_RTD_RR00077.tdat");
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::vector<std::string> printed = splitOn(run.output, "\n");
+    std::vector<std::string> printed;
+    std::istringstream output(run.output);
+    for (std::string printedLine; std::getline(output, printedLine);)
+        printed.push_back(printedLine);
     ASSERT_EQ(printed.size(), 4u) << run.output;  // the heading and three readings
     EXPECT_NE(printed[0].find("RarodIdirura-SN: RP00201 Pressure (psiA)"), std::string::npos);
 
@@ -79,7 +66,7 @@ TEST_F(SampleCommandTest, ASpinnerWithoutGaugeSpinnerLogsRevolutionsAndRawValues
         fs::current_path(), "--scenario " RVX_FIXTURES_DIR "/sim/spinner_without_gauge_spinner.scn",
         "sample --seconds 3 --raw --log " + (fs::current_path() / "raw.rvx").string());
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::vector<std::string> header = splitOn(contents("raw.rvx"), "\r\n");
+    const std::vector<std::string> header = linesOf(contents("raw.rvx"));
     ASSERT_GT(header.size(), kHeaderLines);
     EXPECT_NE(header[5].find("SpinnerRS00055_Revolutions"), std::string::npos) << header[5];
 

@@ -4,22 +4,17 @@
 
 #include "rvxmod/model/tool_types.h"
 #include "tests/rvxmod/download/temp_folder.h"
+#include "tests/rvxmod/sampling/log_text.h"
 
 namespace rvxmod {
 namespace {
+
+using testing::linesOf;
 
 LiveReading readingOf(std::vector<std::vector<std::string>> rows) {
     LiveReading reading;
     for (auto& toolRows : rows) reading.push_back({std::move(toolRows)});
     return reading;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
-         start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
 }
 
 // A Spinner but no RarodIdirura, a CCL, and two Piezos of which the second gives extra columns.

@@ -4,6 +4,7 @@
 
 #include "common/number_parse.h"
 #include "rvxmod/download/identity_cal_source.h"
+#include "tests/rvxmod/sampling/log_text.h"
 #include "tests/rvxmod/sampling/sampling_fixture.h"
 
 namespace rvxmod::testing {
@@ -11,13 +12,6 @@ namespace {
 
 using Kind = rvx::testing::ScriptedUserPort::Kind;
 using std::chrono::milliseconds;
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream words(line);
-    for (std::string word; words >> word;) fields.push_back(word);
-    return fields;
-}
 
 class SamplingRunTest : public SamplingTest {
 protected:
@@ -86,11 +80,7 @@ TEST_F(SamplingRunTest, TheLogHoldsAHeaderAndALinePerReadingShownFromTheThirdSec
     line.user.paths.push_back("samples");  // ".rvx" is added
     const SamplingOutcome outcome = run(milliseconds(5000));
     ASSERT_TRUE(outcome.started);
-    const std::string text = contents("samples.rvx");
-    std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
-         start = end + 2)
-        lines.push_back(text.substr(start, end - start));
+    const std::vector<std::string> lines = linesOf(contents("samples.rvx"));
     ASSERT_EQ(lines.size(), 7u + 3u);
     EXPECT_NE(lines[6].find("(RawP)"), std::string::npos);
     const std::vector<std::string> first = fieldsOf(lines[7]);

@@ -11,8 +11,20 @@ namespace rvxmod::testing {
 
 struct CliRun {
     int status = -1;
-    std::string output;  // what the command-line program wrote to stdout
+    std::string output;  // what the command wrote to stdout
 };
+
+// Runs a shell command and collects what it writes to stdout.
+inline CliRun runShell(const std::string& command) {
+    CliRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
 
 // Starts the simulator with `simulatorArgs` on a pseudo-terminal link in `folder`, waits for the
 // link, runs rvxmod-cli against it with `cliArgs` (bounded by timeout(1), so a hung connection
@@ -25,14 +37,7 @@ inline CliRun runCliAgainstSimulator(const std::filesystem::path& folder,
                                " ] && break; sleep 0.1; done; timeout 120 " + RVXMOD_CLI_PATH +
                                " --port " + link + " " + cliArgs +
                                "; status=$?; kill $sim; wait $sim; exit $status";
-    CliRun run;
-    FILE* pipe = popen(("{ " + script + "; } 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return runShell("{ " + script + "; } 2>/dev/null");
 }
 
 }  // namespace rvxmod::testing

@@ -16,6 +16,7 @@
 #include "rvxmod/link/tool_string_grid.h"
 #include "rvxmod/model/tool_types.h"
 #include "rvxmod/sim/scenario.h"
+#include "tests/rvxmod/sim/cli_against_simulator.h"
 
 extern char** environ;
 
@@ -62,23 +63,10 @@ bool appears(const std::filesystem::path& link) {
     return std::filesystem::is_symlink(link);
 }
 
-struct CliRun {
-    int status = -1;
-    std::string output;
-};
-
 // Bounded by timeout(1) so a hung connection fails the test instead of stalling it.
-CliRun runInfo(const std::filesystem::path& link) {
-    const std::string command =
-        std::string("timeout 90 ") + RVXMOD_CLI_PATH + " --port " + link.string() + " info 2>&1";
-    CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+rvxmod::testing::CliRun runInfo(const std::filesystem::path& link) {
+    return rvxmod::testing::runShell(std::string("timeout 90 ") + RVXMOD_CLI_PATH + " --port " +
+                                     link.string() + " info 2>&1");
 }
 
 class RvxsimOnPseudoTerminal : public ::testing::TestWithParam<const char*> {};
@@ -91,7 +79,7 @@ TEST_P(RvxsimOnPseudoTerminal, InfoListsTheSimulatedToolString) {
     ASSERT_TRUE(simulator.started());
     ASSERT_TRUE(appears(link));
 
-    const CliRun run = runInfo(link);
+    const rvxmod::testing::CliRun run = runInfo(link);
     ASSERT_EQ(run.status, 0) << run.output;
     for (const SimTool& tool : demoScenario().tools) {
         const std::string identity =
