@@ -8,7 +8,7 @@
 #include "common/number_parse.h"
 #include "tests/rvxmod/download/temp_folder.h"
 #include "tests/rvxmod/sampling/log_text.h"
-#include "tests/rvxmod/sim/cli_against_simulator.h"
+#include "tests/rvxmod/sim/simulator_process.h"
 
 namespace rvxmod::testing {
 namespace {
@@ -20,6 +20,17 @@ constexpr std::size_t kHeaderLines = 7;
 
 class SampleCommandTest : public TempFolderTest {
 protected:
+    // rvxmod-cli sample with the arguments against a simulator started with its options; what
+    // the program prints on stdout.
+    static CliRun sampleFromSimulator(const std::vector<std::string>& simulatorOptions,
+                                      const std::string& arguments) {
+        const fs::path link = fs::current_path() / "line";
+        const SimulatorProcess simulator(link, simulatorOptions);
+        if (!simulator.started() || !appears(link)) return {};
+        return runShell(std::string("timeout 120 ") + RVXMOD_CLI_PATH + " --port " + link.string() +
+                        " sample " + arguments + " 2>/dev/null");
+    }
+
     // The sample file's lines after its header.
     std::vector<std::string> loggedLines(const fs::path& file) {
         const std::vector<std::string> lines = linesOf(contents(file));
@@ -29,11 +40,11 @@ protected:
 };
 
 TEST_F(SampleCommandTest, RealValuesLoggedFromTheThirdSecondWithinTheCalibration) {
-    const CliRun run = runCliAgainstSimulator(
-        fs::current_path(), "",
-        "sample --seconds 5 --log " + (fs::current_path() / "live").string() +
-            " --cal RP00201=" + kDemoCals +
-            "/demo_RarodIdirura_RP00201.dat --cal RR00077=" + kDemoCals + "/demo_RTD_RR00077.tdat");
+    const CliRun run =
+        sampleFromSimulator({}, "--seconds 5 --log " + (fs::current_path() / "live").string() +
+                                    " --cal RP00201=" + kDemoCals +
+                                    "/demo_RarodIdirura_RP00201.dat --cal RR00077=" + kDemoCals +
+                                    "/demo_RTD_RR00077.tdat");
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::string> printed;
     std::istringstream output(run.output);
@@ -56,15 +67,19 @@ TEST_F(SampleCommandTest, RealValuesLoggedFromTheThirdSecondWithinTheCalibration
         EXPECT_LT(*psi, 10000.0);
         EXPECT_GT(*celsius, 25.0);
         EXPECT_LT(*celsius, 165.0);
-        // The printed line carries the same values as the logged one.
-        EXPECT_EQ(printed[i + 1].substr(0, printed[i + 1].find('\t')), hours[i]);
+        // The printed line carries the gauge's values as logged.
+        const std::vector<std::string> shown = fieldsOf(printed[i + 1]);
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(shown[0], hours[i]);
+        EXPECT_EQ(shown[1], fields[1]);
+        EXPECT_EQ(shown[2], fields[2]);
     }
 }
 
 TEST_F(SampleCommandTest, ASpinnerWithoutGaugeSpinnerLogsRevolutionsAndRawValuesAreWholeCounts) {
-    const CliRun run = runCliAgainstSimulator(
-        fs::current_path(), "--scenario " RVX_FIXTURES_DIR "/sim/spinner_without_gauge_spinner.scn",
-        "sample --seconds 3 --raw --log " + (fs::current_path() / "raw.rvx").string());
+    const CliRun run = sampleFromSimulator(
+        {"--scenario", RVX_FIXTURES_DIR "/sim/spinner_without_gauge_spinner.scn"},
+        "--seconds 3 --raw --log " + (fs::current_path() / "raw.rvx").string());
     ASSERT_EQ(run.status, 0) << run.output;
     const std::vector<std::string> header = linesOf(contents("raw.rvx"));
     ASSERT_GT(header.size(), kHeaderLines);

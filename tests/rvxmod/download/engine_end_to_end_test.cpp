@@ -8,7 +8,7 @@
 
 #include "rvxmod/sim/recorded_memory.h"
 #include "tests/rvxmod/download/engine_fixture.h"
-#include "tests/rvxmod/sim/cli_against_simulator.h"
+#include "tests/rvxmod/sim/simulator_process.h"
 
 namespace rvxmod::testing {
 namespace {
@@ -19,13 +19,18 @@ const std::string kGaugeCal = std::string(RVX_FIXTURES_DIR) + "/memory/RarodIdir
 const std::string kRtdCal = std::string(RVX_FIXTURES_DIR) + "/memory/RTD_RR00077.tdat";
 constexpr const char* kStart = "2026/12/01 08:00:00";
 
-// Downloads every job of the simulated memory in real values and raw counts.
+// Starts the simulator, waits for its link, downloads and stops it; bounded by timeout(1).
 CliRun downloadFromSimulator(const fs::path& folder) {
-    return runCliAgainstSimulator(
-        folder, "",
-        "download --all --out " + (folder / "out").string() +
-            " --format both --cal-location computer --cal RP00201=" + kGaugeCal +
-            " --cal RR00077=" + kRtdCal + " --start '" + kStart + "'");
+    const fs::path link = folder / "line";
+    const std::string cli = std::string(RVXMOD_CLI_PATH) + " --port " + link.string() +
+                            " download --all --out " + (folder / "out").string() +
+                            " --format both --cal-location computer --cal RP00201=" + kGaugeCal +
+                            " --cal RR00077=" + kRtdCal + " --start '" + kStart + "'";
+    const std::string script = std::string(RVXSIM_PATH) + " --pty " + link.string() +
+                               " & sim=$!; for i in $(seq 100); do [ -L " + link.string() +
+                               " ] && break; sleep 0.1; done; timeout 120 " + cli +
+                               "; status=$?; kill $sim; wait $sim; exit $status";
+    return runShell("{ " + script + "; } 2>/dev/null");
 }
 
 // The files named on the program's job lines ("job N <tab> cell <tab> file...").
