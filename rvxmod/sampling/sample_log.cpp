@@ -56,7 +56,11 @@ SampleLog::SampleLog(std::filesystem::path path, const TToolChain& tools)
 rvx::Result<SampleLog> SampleLog::create(const std::filesystem::path& path,
                                          const ConnectedToolString& toolString, bool realValues,
                                          rvx::DateTime start, const RvxOutputOptions& options) {
-    if (!WriteFileHeader(path, toolString.ToolChain, realValues, start, toolString.Memory, options))
+    // The time column holds hours since the start whatever the download's time preference, so
+    // the units line says so too.
+    RvxOutputOptions hours = options;
+    hours.time = TimeColumn::Hours;
+    if (!WriteFileHeader(path, toolString.ToolChain, realValues, start, toolString.Memory, hours))
         return cannotWrite(path);
     SampleLog log(path, toolString.ToolChain);
     log.out_.open(path, std::ios::binary | std::ios::app);

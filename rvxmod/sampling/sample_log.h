@@ -20,8 +20,9 @@ std::string sampleLogLine(double hours, const LiveReading& reading, const TToolC
                           const OutputOrder& order);
 
 // The sample file: the header of an RVX data file in the layout of the values shown, with the
-// sampling start as the job start, then one line per reading shown. Lines are written through
-// at once, so whatever was sampled is in the file even if the program ends abruptly.
+// sampling start as the job start and hours as the time unit, then one line per reading shown.
+// Lines are written through at once, so whatever was sampled is in the file even if the program
+// ends abruptly.
 class SampleLog {
 public:
     // Creates or replaces the file. The failure says, in the interface language, which file

@@ -18,7 +18,7 @@ namespace rvxmod {
 struct SamplingSettings {
     bool realValues = true;
     bool logToFile = false;
-    RvxOutputOptions output;  // units; the time preference only changes the log's units line
+    RvxOutputOptions output;  // units
     CalLoadSettings calibration;
     std::filesystem::path dialogFolder;  // where the sample file is proposed
 };

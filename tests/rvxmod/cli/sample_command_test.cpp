@@ -1,6 +1,7 @@
 // rvxmod-cli sample against rvxsim on a pseudo-terminal, through the serial code path.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 
 const std::string kDemoCals = RVX_DEMO_CALS_DIR;
 constexpr std::size_t kHeaderLines = 7;
+constexpr double kKiloPascalPerPsi = 6.89476;
 
 class SampleCommandTest : public TempFolderTest {
 protected:
@@ -25,10 +27,14 @@ protected:
     static CliRun sampleFromSimulator(const std::vector<std::string>& simulatorOptions,
                                       const std::string& arguments) {
         const fs::path link = fs::current_path() / "line";
+        // Default preferences, whatever the window of this machine keeps.
+        const fs::path preferences = fs::current_path() / "prefs.ini";
+        std::ofstream{preferences};
         const SimulatorProcess simulator(link, simulatorOptions);
         if (!simulator.started() || !appears(link)) return {};
         return runShell(std::string("timeout 120 ") + RVXMOD_CLI_PATH + " --port " + link.string() +
-                        " sample " + arguments + " 2>/dev/null");
+                        " --preferences " + preferences.string() + " sample " + arguments +
+                        " 2>/dev/null");
     }
 
     // The sample file's lines after its header.
@@ -39,19 +45,19 @@ protected:
     }
 };
 
-TEST_F(SampleCommandTest, RealValuesLoggedFromTheThirdSecondWithinTheCalibration) {
+TEST_F(SampleCommandTest, RealValuesInTheChosenUnitLoggedFromTheThirdSecondInsideTheCalibration) {
     const CliRun run =
         sampleFromSimulator({}, "--seconds 5 --log " + (fs::current_path() / "live").string() +
                                     " --cal RP00201=" + kDemoCals +
                                     "/demo_RarodIdirura_RP00201.dat --cal RR00077=" + kDemoCals +
-                                    "/demo_RTD_RR00077.tdat");
+                                    "/demo_RTD_RR00077.tdat --pressure-unit kPaA");
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::string> printed;
     std::istringstream output(run.output);
     for (std::string printedLine; std::getline(output, printedLine);)
         printed.push_back(printedLine);
     ASSERT_EQ(printed.size(), 4u) << run.output;  // the heading and three readings
-    EXPECT_NE(printed[0].find("RarodIdirura-SN: RP00201 Pressure (psiA)"), std::string::npos);
+    EXPECT_NE(printed[0].find("RarodIdirura-SN: RP00201 Pressure (kPaA)"), std::string::npos);
 
     const std::vector<std::string> logged = loggedLines("live.rvx");
     ASSERT_EQ(logged.size(), 3u);
@@ -60,11 +66,11 @@ TEST_F(SampleCommandTest, RealValuesLoggedFromTheThirdSecondWithinTheCalibration
         const std::vector<std::string> fields = fieldsOf(logged[i]);
         ASSERT_EQ(fields.size(), 6u) << logged[i];
         EXPECT_EQ(fields[0], hours[i]);
-        const auto psi = rvx::parseDouble(fields[1]);
+        const auto kPa = rvx::parseDouble(fields[1]);
         const auto celsius = rvx::parseDouble(fields[2]);
-        ASSERT_TRUE(psi && celsius) << logged[i];
-        EXPECT_GT(*psi, 14.7);
-        EXPECT_LT(*psi, 10000.0);
+        ASSERT_TRUE(kPa && celsius) << logged[i];
+        EXPECT_GT(*kPa / kKiloPascalPerPsi, 14.7);
+        EXPECT_LT(*kPa / kKiloPascalPerPsi, 10000.0);
         EXPECT_GT(*celsius, 25.0);
         EXPECT_LT(*celsius, 165.0);
         // The printed line carries the gauge's values as logged.

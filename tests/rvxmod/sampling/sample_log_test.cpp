@@ -39,13 +39,15 @@ TEST(SampleLogLine, TheGaugeSpinnerFeedsRevolutionsAndAColumnWithoutSourceIsNull
 
 class SampleLogTest : public testing::TempFolderTest {};
 
-TEST_F(SampleLogTest, HeaderInTheLayoutOfTheValuesShownThenOneLinePerReading) {
+TEST_F(SampleLogTest, HeaderInTheLayoutOfTheValuesShownInHoursThenOneLinePerReading) {
     ConnectedToolString connected;
     connected.ToolChain = kTools;
     for (const bool realValues : {false, true}) {
         const std::filesystem::path path = realValues ? "real.rvx" : "raw.rvx";
+        RvxOutputOptions realTime;
+        realTime.time = TimeColumn::RealTime;
         auto log = SampleLog::create(path, connected, realValues,
-                                     rvx::encodeDateTime({2026, 3, 4, 5, 6, 7, 0}), {});
+                                     rvx::encodeDateTime({2026, 3, 4, 5, 6, 7, 0}), realTime);
         ASSERT_TRUE(log.ok()) << log.error().message;
         ASSERT_TRUE(log.value().append(3.0 / 3600, kReading).ok());
         ASSERT_TRUE(log.value().append(4.0 / 3600, kReading).ok());
@@ -56,6 +58,7 @@ TEST_F(SampleLogTest, HeaderInTheLayoutOfTheValuesShownThenOneLinePerReading) {
         EXPECT_EQ(lines[2], "Memory Serial Number: ");
         EXPECT_EQ(lines[5].substr(0, 9), "Time     ");
         EXPECT_EQ(lines[6].find("(RawP)") != std::string::npos, !realValues) << lines[6];
+        EXPECT_EQ(lines[6].substr(0, 7), "(Hours)");  // what the time column holds
         EXPECT_EQ(lines[7].substr(0, 9), "0.0008333");
         EXPECT_EQ(lines[8].substr(0, 9), "0.0011111");
     }
