@@ -6,42 +6,42 @@
     <message>
         <location filename="../../memory/bad_block_map.cpp"/>
         <source>Could not read Bad Block table.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la tabla de bloques defectuosos.</translation>
     </message>
     <message>
         <location filename="../../memory/bad_block_map.cpp"/>
         <source> Chip: </source>
-        <translation type="unfinished"></translation>
+        <translation> Chip: </translation>
     </message>
     <message>
         <location filename="../../memory/bad_block_map.cpp"/>
         <source>  Chip not responding. All bad blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>  El chip no responde. Todos los bloques defectuosos.</translation>
     </message>
     <message>
         <location filename="../../memory/bad_block_map.cpp"/>
         <source> Sector: </source>
-        <translation type="unfinished"></translation>
+        <translation> Sector: </translation>
     </message>
     <message>
         <location filename="../../memory/bad_block_map.cpp"/>
         <source>% of total blocks are bad.</source>
-        <translation type="unfinished"></translation>
+        <translation>% del total de bloques están defectuosos.</translation>
     </message>
     <message>
         <location filename="../../memory/bad_block_map.cpp"/>
         <source>A critical block in memory #1 (U2) is bad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un bloque crítico de la memoria n° 1 (U2) está defectuoso.</translation>
     </message>
     <message>
         <location filename="../../memory/bad_block_map.cpp"/>
         <source>There is no memory module present, cannot read BB Table.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay módulo de memoria, no se puede leer la tabla de bloques defectuosos.</translation>
     </message>
     <message>
         <location filename="../../memory/bad_block_map.cpp"/>
         <source>Bad Block table not on tool</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de bloques defectuosos no está en la herramienta</translation>
     </message>
 </context>
 <context>
@@ -120,12 +120,12 @@
     <message>
         <location filename="../../memory/cal_slots.cpp"/>
         <source>Error reading cal file block </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el bloque de calibración </translation>
     </message>
     <message>
         <location filename="../../memory/cal_slots.cpp"/>
         <source>Communications error. Please re-connect</source>
-        <translation type="unfinished">Error de comunicación. Vuelva a conectar</translation>
+        <translation>Error de comunicación. Vuelva a conectar</translation>
     </message>
 </context>
 <context>
@@ -174,7 +174,7 @@
     <message>
         <location filename="../../download/datafiles_folder.cpp"/>
         <source>Cannot create the folder </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta </translation>
     </message>
     <message>
         <location filename="../../download/datafiles_folder.cpp"/>
@@ -232,22 +232,22 @@
     <message>
         <location filename="../../memory/format_tool.cpp"/>
         <source>There is no memory module present, cannot format.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay módulo de memoria, no se puede formatear.</translation>
     </message>
     <message>
         <location filename="../../memory/format_tool.cpp"/>
         <source>You are about to erase the entire memory of the tool, including cal files and all jobs. Are you sure you want to format this tool?</source>
-        <translation type="unfinished"></translation>
+        <translation>Está por borrar toda la memoria de la herramienta, incluidas las calibraciones y todos los trabajos. ¿Seguro que desea formatear esta herramienta?</translation>
     </message>
     <message>
         <location filename="../../memory/format_tool.cpp"/>
         <source>No response from tool, aborting format.</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta no responde, se cancela el formateo.</translation>
     </message>
     <message>
         <location filename="../../memory/format_tool.cpp"/>
         <source>Formatting tool. Please be patient, this will take some time...</source>
-        <translation type="unfinished">Formateando la herramienta. Tenga paciencia, esto tardará...</translation>
+        <translation>Formateando la herramienta. Tenga paciencia, esto tardará...</translation>
     </message>
 </context>
 <context>
@@ -255,37 +255,37 @@
     <message>
         <location filename="../../memory/job_tool_chain.cpp"/>
         <source>Error reading tool memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer la memoria de la herramienta</translation>
     </message>
     <message>
         <location filename="../../memory/job_tool_chain.cpp"/>
         <source>Missing header information for job </source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la información de encabezado del trabajo </translation>
     </message>
     <message>
         <location filename="../../memory/job_tool_chain.cpp"/>
         <source>There may be corrupt data on this tool at Chip:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede haber datos dañados en esta herramienta en el chip:</translation>
     </message>
     <message>
         <location filename="../../memory/job_tool_chain.cpp"/>
         <source> Sector: </source>
-        <translation type="unfinished"></translation>
+        <translation> Sector: </translation>
     </message>
     <message>
         <location filename="../../memory/job_tool_chain.cpp"/>
         <source> Block:</source>
-        <translation type="unfinished"></translation>
+        <translation> Bloque:</translation>
     </message>
     <message>
         <location filename="../../memory/job_tool_chain.cpp"/>
         <source>, call for support</source>
-        <translation type="unfinished"></translation>
+        <translation>, llame a soporte técnico</translation>
     </message>
     <message>
         <location filename="../../memory/job_tool_chain.cpp"/>
         <source>The selected dat file is invalid, or you did not select one. Aborting download. Data has been saved to this point. Either restart the download and select a valid cal file, or restart download using RAW counts only.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo dat elegido no es válido, o no eligió ninguno. Se cancela la descarga. Los datos se guardaron hasta este punto. Reinicie la descarga y elija un archivo de calibración válido, o reinicie la descarga solo con cuentas crudas (RAW).</translation>
     </message>
 </context>
 <context>
@@ -404,77 +404,77 @@
     <message>
         <location filename="../../download/output_units.cpp"/>
         <source>psiA</source>
-        <translation type="unfinished">psiA</translation>
+        <translation>psiA</translation>
     </message>
     <message>
         <location filename="../../download/output_units.cpp"/>
         <source>psiG</source>
-        <translation type="unfinished">psiG</translation>
+        <translation>psiG</translation>
     </message>
     <message>
         <location filename="../../download/output_units.cpp"/>
         <source>kPaA</source>
-        <translation type="unfinished">kPaA</translation>
+        <translation>kPaA</translation>
     </message>
     <message>
         <location filename="../../download/output_units.cpp"/>
         <source>kPaG</source>
-        <translation type="unfinished">kPaG</translation>
+        <translation>kPaG</translation>
     </message>
     <message>
         <location filename="../../download/output_units.cpp"/>
         <source>BarA</source>
-        <translation type="unfinished">BarA</translation>
+        <translation>BarA</translation>
     </message>
     <message>
         <location filename="../../download/output_units.cpp"/>
         <source>BarG</source>
-        <translation type="unfinished">BarG</translation>
+        <translation>BarG</translation>
     </message>
     <message>
         <location filename="../../download/output_units.cpp"/>
         <source>MPaA</source>
-        <translation type="unfinished">MPaA</translation>
+        <translation>MPaA</translation>
     </message>
     <message>
         <location filename="../../download/output_units.cpp"/>
         <source>MPaG</source>
-        <translation type="unfinished">MPaG</translation>
+        <translation>MPaG</translation>
     </message>
     <message>
         <location filename="../../download/output_units.cpp"/>
         <source>kg/cm2_A</source>
-        <translation type="unfinished">kg/cm2_A</translation>
+        <translation>kg/cm2_A</translation>
     </message>
     <message>
         <location filename="../../download/output_units.cpp"/>
         <source>kg/cm2_G</source>
-        <translation type="unfinished">kg/cm2_G</translation>
+        <translation>kg/cm2_G</translation>
     </message>
     <message>
         <location filename="../../download/output_units.cpp"/>
         <source>DegF</source>
-        <translation type="unfinished">GradF</translation>
+        <translation>GradF</translation>
     </message>
     <message>
         <location filename="../../download/output_units.cpp"/>
         <source>Kelvin</source>
-        <translation type="unfinished">Kelvin</translation>
+        <translation>Kelvin</translation>
     </message>
     <message>
         <location filename="../../download/output_units.cpp"/>
         <source>DegC</source>
-        <translation type="unfinished">GradC</translation>
+        <translation>GradC</translation>
     </message>
     <message>
         <location filename="../../download/output_units.cpp"/>
         <source>Revs/Min</source>
-        <translation type="unfinished">Rev/Min</translation>
+        <translation>Rev/Min</translation>
     </message>
     <message>
         <location filename="../../download/output_units.cpp"/>
         <source>Revs/Sec</source>
-        <translation type="unfinished">Rev/Seg</translation>
+        <translation>Rev/Seg</translation>
     </message>
     <message>
         <location filename="../../download/rvx_columns.cpp"/>
@@ -484,22 +484,22 @@
     <message>
         <location filename="../../download/rvx_columns.cpp"/>
         <source>RTD_Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD_Temperatura</translation>
     </message>
     <message>
         <location filename="../../download/rvx_columns.cpp"/>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión</translation>
     </message>
     <message>
         <location filename="../../download/rvx_columns.cpp"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <location filename="../../download/rvx_columns.cpp"/>
         <source>Revolutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoluciones</translation>
     </message>
     <message>
         <location filename="../../download/rvx_columns.cpp"/>
@@ -529,17 +529,17 @@
     <message>
         <location filename="../../download/rvx_file_names.cpp"/>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Raw</translation>
     </message>
     <message>
         <location filename="../../download/rvx_file_names.cpp"/>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Counts</translation>
     </message>
     <message>
         <location filename="../../download/rvx_file_names.cpp"/>
         <source>RVX-</source>
-        <translation type="unfinished"></translation>
+        <translation>RVX-</translation>
     </message>
     <message>
         <location filename="../../download/rvx_writer.cpp"/>
@@ -572,67 +572,67 @@
     <message>
         <location filename="../../sampling/display_labels.cpp"/>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Crudo</translation>
     </message>
     <message>
         <location filename="../../sampling/display_labels.cpp"/>
         <source>CCL</source>
-        <translation type="unfinished">CCL</translation>
+        <translation>CCL</translation>
     </message>
     <message>
         <location filename="../../sampling/display_labels.cpp"/>
         <source>RTD</source>
-        <translation type="unfinished">RTD</translation>
+        <translation>RTD</translation>
     </message>
     <message>
         <location filename="../../sampling/display_labels.cpp"/>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión</translation>
     </message>
     <message>
         <location filename="../../sampling/display_labels.cpp"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <location filename="../../sampling/display_labels.cpp"/>
         <source>Revs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rev</translation>
     </message>
     <message>
         <location filename="../../sampling/display_labels.cpp"/>
         <source>SN</source>
-        <translation type="unfinished">N° S</translation>
+        <translation>NS</translation>
     </message>
     <message>
         <location filename="../../sampling/sample_log.cpp"/>
         <source>Cannot write the sample file </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de muestras </translation>
     </message>
     <message>
         <location filename="../../sampling/sampling_run.cpp"/>
         <source>Select file to save samples to</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el archivo donde guardar las muestras</translation>
     </message>
     <message>
         <location filename="../../sampling/sampling_run.cpp"/>
         <source>Sample File (*.rvx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de muestras (*.rvx)</translation>
     </message>
     <message>
         <location filename="../../sampling/sampling_run.cpp"/>
         <source>any files (*.*)</source>
-        <translation type="unfinished">todos los archivos (*.*)</translation>
+        <translation>todos los archivos (*.*)</translation>
     </message>
     <message>
         <location filename="../../sampling/sampling_run.cpp"/>
         <source>There are no tools connected. Cannot sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay herramientas conectadas. No se puede muestrear.</translation>
     </message>
     <message>
         <location filename="../../sampling/sampling_run.cpp"/>
         <source>. Sampling stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Muestreo detenido.</translation>
     </message>
 </context>
 <context>
@@ -640,112 +640,112 @@
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>Dat File for tool </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo dat de la herramienta </translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>Cal Data files </source>
-        <translation type="unfinished">Archivos de calibración </translation>
+        <translation>Archivos de calibración </translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>any files</source>
-        <translation type="unfinished">todos los archivos</translation>
+        <translation>todos los archivos</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>Cal file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de calibración: </translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source> exceeds cal block size limit. Cannot save this file</source>
-        <translation type="unfinished"></translation>
+        <translation> supera el tamaño del bloque de calibración. No se puede guardar este archivo</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>WARNING: The cal file </source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA: El archivo de calibración </translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source> does not belong to the sensor you have selected to save this dat file for. Use file anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation> no pertenece al sensor para el que eligió guardar este archivo dat. ¿Usar el archivo de todos modos?</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>Verifying calibration files...</source>
-        <translation type="unfinished">Verificando archivos de calibración...</translation>
+        <translation>Verificando los archivos de calibración...</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>Invalid dat file! </source>
-        <translation type="unfinished">¡Archivo dat no válido! </translation>
+        <translation>¡Archivo dat no válido! </translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source> not saved to memory</source>
-        <translation type="unfinished"></translation>
+        <translation> no se guardó en la memoria</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>Error: </source>
-        <translation type="unfinished">Error: </translation>
+        <translation>Error: </translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>There is no memory module present, cannot save cal files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay módulo de memoria, no se pueden guardar calibraciones.</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>You have not selected to save any cal files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No eligió guardar ninguna calibración.</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>Error clearing cal locations in memory. Could not save files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al borrar los lugares de calibración en la memoria. No se pudieron guardar los archivos.</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>Saving cal files to tool...</source>
-        <translation type="unfinished">Guardando calibraciones en la herramienta...</translation>
+        <translation>Guardando las calibraciones en la herramienta...</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>There are no cal files on tool to retrieve</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay calibraciones en la herramienta para recuperar</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>Select directory to create to save files to</source>
-        <translation type="unfinished">Elija el directorio a crear para guardar los archivos</translation>
+        <translation>Elija el directorio a crear para guardar los archivos</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>Cal Files</source>
-        <translation type="unfinished">Calibraciones</translation>
+        <translation>Calibraciones</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>Directory already exists. Over write?</source>
-        <translation type="unfinished">El directorio ya existe. ¿Sobrescribir?</translation>
+        <translation>El directorio ya existe. ¿Sobrescribir?</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>Retrieving cal files from tool...</source>
-        <translation type="unfinished">Recuperando calibraciones de la herramienta...</translation>
+        <translation>Recuperando las calibraciones de la herramienta...</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>You are about to erase all cal files on tool. Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Está por borrar todas las calibraciones de la herramienta. ¿Seguro que desea continuar?</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
         <source>Deleting cal files from tool...</source>
-        <translation type="unfinished">Borrando calibraciones de la herramienta...</translation>
+        <translation>Borrando las calibraciones de la herramienta...</translation>
     </message>
 </context>
 <context>
@@ -916,52 +916,52 @@
     <message>
         <location filename="../../memory/job_list.cpp"/>
         <source>Communications error. Please re-connect</source>
-        <translation type="unfinished">Error de comunicación. Vuelva a conectar</translation>
+        <translation>Error de comunicación. Vuelva a conectar</translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
         <source>None</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
         <source>Job </source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo </translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
         <source> is corrupt. Cannot display job.</source>
-        <translation type="unfinished"></translation>
+        <translation> está dañado. No se puede mostrar el trabajo.</translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
         <source>Reading job data. This may take some time...</source>
-        <translation type="unfinished">Leyendo datos del trabajo. Esto puede tardar...</translation>
+        <translation>Leyendo datos del trabajo. Esto puede tardar...</translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
         <source>There is no memory module present, cannot erase all jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay módulo de memoria, no se pueden borrar los trabajos.</translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
         <source>You are about to erase ALL jobs in memory. Are you sure you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Está por borrar TODOS los trabajos de la memoria. ¿Seguro que desea continuar?</translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
         <source>Erasing all job data. Please be patient, this will take some time...</source>
-        <translation type="unfinished">Borrando todos los trabajos. Tenga paciencia, esto tardará...</translation>
+        <translation>Borrando todos los trabajos. Tenga paciencia, esto tardará...</translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
         <source>Error while erasing - Some data may have been lost.</source>
-        <translation type="unfinished">Error al borrar - Es posible que se hayan perdido datos.</translation>
+        <translation>Error al borrar - Es posible que se hayan perdido datos.</translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
         <source>You have turned Quick Connect on. The software will NOT display any jobs. You cannot read from memory or download jobs with Quick Connect selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activó la conexión rápida. El programa NO mostrará ningún trabajo. Con la conexión rápida no se puede leer la memoria ni descargar trabajos.</translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
@@ -972,27 +972,27 @@
     <message>
         <location filename="../../memory/job_list.cpp"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
         <source> Chip: </source>
-        <translation type="unfinished"></translation>
+        <translation> Chip: </translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
         <source> Sector: </source>
-        <translation type="unfinished"></translation>
+        <translation> Sector: </translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
         <source> Block:</source>
-        <translation type="unfinished"></translation>
+        <translation> Bloque:</translation>
     </message>
 </context>
 <context>
@@ -1073,17 +1073,17 @@
     <message>
         <location filename="../../calibration/cal_file.cpp"/>
         <source>, line </source>
-        <translation type="unfinished"></translation>
+        <translation>, línea </translation>
     </message>
     <message>
         <location filename="../../calibration/cal_file.cpp"/>
         <source>too few fields on the line</source>
-        <translation type="unfinished"></translation>
+        <translation>faltan campos en la línea</translation>
     </message>
     <message>
         <location filename="../../calibration/cal_file.cpp"/>
         <source>a field is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo no es un número</translation>
     </message>
 </context>
 <context>
@@ -1091,17 +1091,17 @@
     <message>
         <location filename="../../calibration/cal_converter.cpp"/>
         <source>The coefficient fit of </source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste de coeficientes de </translation>
     </message>
     <message>
         <location filename="../../calibration/cal_converter.cpp"/>
         <source> misses a calibration point by </source>
-        <translation type="unfinished"></translation>
+        <translation> se aparta de un punto de calibración en </translation>
     </message>
     <message>
         <location filename="../../calibration/cal_converter.cpp"/>
         <source> psi, more than 0.05 % of its pressure span. The WaveCal method may suit this calibration better.</source>
-        <translation type="unfinished"></translation>
+        <translation> psi, más del 0,05 % de su rango de presión. El método WaveCal puede ajustarse mejor a esta calibración.</translation>
     </message>
     <message>
         <location filename="../../calibration/cal_loading.cpp"/>
@@ -1155,32 +1155,32 @@
     <message>
         <location filename="../../calibration/coef_fit.cpp"/>
         <source>a polynomial order is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>un orden del polinomio es negativo</translation>
     </message>
     <message>
         <location filename="../../calibration/coef_fit.cpp"/>
         <source>the polynomial orders need more than 441 coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>los órdenes del polinomio requieren más de 441 coeficientes</translation>
     </message>
     <message>
         <location filename="../../calibration/coef_fit.cpp"/>
         <source>more than 300 calibration points</source>
-        <translation type="unfinished"></translation>
+        <translation>más de 300 puntos de calibración</translation>
     </message>
     <message>
         <location filename="../../calibration/coef_fit.cpp"/>
         <source>no calibration points</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay puntos de calibración</translation>
     </message>
     <message>
         <location filename="../../calibration/coef_fit.cpp"/>
         <source>the counts of the first point exceed 32 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>las cuentas del primer punto superan los 32 bits</translation>
     </message>
     <message>
         <location filename="../../calibration/coef_fit.cpp"/>
         <source>the calibration points cannot determine the polynomial</source>
-        <translation type="unfinished"></translation>
+        <translation>los puntos de calibración no determinan el polinomio</translation>
     </message>
 </context>
 <context>
@@ -1188,32 +1188,32 @@
     <message>
         <location filename="../../calibration/akima_neighbours.cpp"/>
         <source>fewer than 9 calibration points</source>
-        <translation type="unfinished"></translation>
+        <translation>menos de 9 puntos de calibración</translation>
     </message>
     <message>
         <location filename="../../calibration/akima_neighbours.cpp"/>
         <source>all calibration points lie near one line</source>
-        <translation type="unfinished"></translation>
+        <translation>todos los puntos de calibración están cerca de una recta</translation>
     </message>
     <message>
         <location filename="../../calibration/akima_triangulation.cpp"/>
         <source>too few calibration points</source>
-        <translation type="unfinished"></translation>
+        <translation>muy pocos puntos de calibración</translation>
     </message>
     <message>
         <location filename="../../calibration/akima_triangulation.cpp"/>
         <source>two calibration points have the same counts</source>
-        <translation type="unfinished"></translation>
+        <translation>dos puntos de calibración tienen las mismas cuentas</translation>
     </message>
     <message>
         <location filename="../../calibration/akima_triangulation.cpp"/>
         <source>all calibration points lie on one line</source>
-        <translation type="unfinished"></translation>
+        <translation>todos los puntos de calibración están sobre una recta</translation>
     </message>
     <message>
         <location filename="../../calibration/akima_triangulation.cpp"/>
         <source>the calibration points are degenerate</source>
-        <translation type="unfinished"></translation>
+        <translation>los puntos de calibración son degenerados</translation>
     </message>
 </context>
 <context>
@@ -1400,12 +1400,12 @@
     <message>
         <location filename="../dialogs/folder_dialog.cpp"/>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carpeta:</translation>
     </message>
     <message>
         <location filename="../dialogs/folder_dialog.cpp"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir</translation>
     </message>
 </context>
 <context>
@@ -1940,7 +1940,7 @@
     <message>
         <location filename="../pages/tool_info_page.cpp"/>
         <source>Connect to memory module, without reading job data</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar con el módulo de memoria sin leer los trabajos</translation>
     </message>
 </context>
 <context>
