@@ -15,6 +15,8 @@
 #include "veltrix/app/base_time_chart.h"
 #include "veltrix/app/company_logo_box.h"
 #include "veltrix/app/crosshair.h"
+#include "veltrix/app/gradient_chart.h"
+#include "veltrix/app/gradient_page.h"
 #include "veltrix/app/locale_format_settings.h"
 #include "veltrix/app/report_info_pages.h"
 #include "veltrix/app/series_editor.h"
@@ -74,12 +76,13 @@ void TVedadizizo::createPages() {
     depthPages_->addTab(chart1_, text("Base Depth"));
     depthPages_->addTab(chart2_, text("Base Time"));
     reportInfo_ = new ReportInfoPages(wellInfo_, jobLog_, job_, port_, pages_);
+    gradientPage_ = new GradientPage(gradients_, job_, port_, pages_);
 
     pages_->addTab(depthPages_, text("Depth Data"));
     pages_->addTab(new QWidget(pages_), text("Pressure Data"));
     pages_->addTab(new QWidget(pages_), text("CCL Data"));
     pages_->addTab(new QWidget(pages_), text("Spinner Data"));
-    pages_->addTab(pagesNamed({"Table", "Gradient Plot"}, pages_), text("Gradient"));
+    pages_->addTab(gradientPage_, text("Gradient"));
     pages_->addTab(reportInfo_, text("Report Info"));
     pages_->addTab(pagesNamed({"   Whole Merge Data   ", "Selected Run"}, pages_),
                    text("Merge data"));
@@ -110,6 +113,7 @@ void TVedadizizo::connectCommands() {
     connect(c.clear, &QAction::triggered, this, &TVedadizizo::clearCommand);
     connect(c.exit, &QAction::triggered, this, &QWidget::close);
     connect(c.editActualGraph, &QAction::triggered, this, &TVedadizizo::editActualGraph);
+    connect(c.saveProject, &QAction::triggered, this, &TVedadizizo::saveProjectCommand);
     const auto showDepthPage = [this](int page) {
         if (job_.data.Depth.size() <= 1) return;
         pages_->setCurrentIndex(DepthTab);
@@ -137,9 +141,17 @@ void TVedadizizo::connectCommands() {
     connect(pages_, &QTabWidget::currentChanged, this, &TVedadizizo::pageChanged);
     connect(depthPages_, &QTabWidget::currentChanged, this, &TVedadizizo::pageChanged);
     connect(crosshairBox_, &QCheckBox::toggled, this, &TVedadizizo::setCrosshair);
-    for (DataChart* chart : {static_cast<DataChart*>(chart1_), static_cast<DataChart*>(chart2_)}) {
+    connect(gradientPage_, &QTabWidget::currentChanged, this, &TVedadizizo::pageChanged);
+    GradientChart* gradientChart = &gradientPage_->chart();
+    for (DataChart* chart : {static_cast<DataChart*>(chart1_), static_cast<DataChart*>(chart2_),
+                             static_cast<DataChart*>(gradientChart)}) {
         connect(chart, &DataChart::readout, this, &TVedadizizo::showReadout);
     }
+    connect(gradientChart, &GradientChart::depthReadout, this, &TVedadizizo::showHint);
+    connect(gradientChart, &GradientChart::noPointUnderMouse, this,
+            [this] { showHint(projectName_); });
+    connect(gradientPage_, &GradientPage::tableHint, this,
+            [this](const QString& hint) { showHint(hint.isEmpty() ? projectName_ : hint); });
 }
 
 void TVedadizizo::applySettings() {
@@ -178,12 +190,15 @@ void TVedadizizo::reset() {
     projectName_.clear();
     offerUtility_ = false;
     if (!job_.flags.projectLoading) {
-        WellInfoFromTemplate loaded = loadWellInfoTemplate(setup_.configFolder, port_);
+        WellInfoFromTemplate loaded = loadWellInfoTemplate(
+            {.program = setup_.programFolder, .user = setup_.configFolder}, port_);
         wellInfo_ = std::move(loaded.info);
         reportInfo_->reloadWellInfo(loaded.readFromFile);
     }
     jobLog_.clear();
     reportInfo_->reloadJobLog();
+    gradients_ = {};
+    gradientPage_->reload();
     for (int tab = 0; tab < pages_->count(); ++tab) pages_->setTabVisible(tab, false);
     pages_->setCurrentIndex(DepthTab);
     updateCommands();
@@ -234,6 +249,7 @@ void TVedadizizo::pageChanged() {
     if (pages_->currentWidget() == depthPages_) {
         currentChart_ = depthPages_->currentIndex() == BaseDepthPage ? BaseDepthCode : BaseTimeCode;
     }
+    if (pages_->currentWidget() == gradientPage_) currentChart_ = GradientCode;
     if (crosshairBox_->isChecked()) setCrosshair(true);
     showHint(projectName_);
 }
@@ -250,7 +266,10 @@ void TVedadizizo::setCrosshair(bool on) {
 
 void TVedadizizo::loadDepthFileCommand() {
     if (!admitLoad(job_, DataKind::Depth, port_)) return;
-    const std::optional<std::string> path = port_.chooseOpenFile(depthFileChoice());
+    rvx::FileChoice choice = depthFileChoice();
+    choice.filterIndex = settings_.depthOpenFilterIndex;
+    choice.filterChosen = [this](int index) { settings_.depthOpenFilterIndex = index; };
+    const std::optional<std::string> path = port_.chooseOpenFile(choice);
     if (!path) return;
     const DepthLoad load = loadDepthFile(job_, port_, *path);
     if (load.outcome == LoadOutcome::Refused || load.outcome == LoadOutcome::NotFound) return;
@@ -306,6 +325,7 @@ void TVedadizizo::editActualGraph() {
     QCustomPlot* chart = nullptr;
     if (currentChart_ == BaseDepthCode) chart = chart1_;
     if (currentChart_ == BaseTimeCode) chart = chart2_;
+    if (currentChart_ == GradientCode) chart = &gradientPage_->chart();
     if (!chart) return;
     SeriesEditor editor(*chart, this);
     editor.exec();
@@ -327,8 +347,9 @@ void TVedadizizo::closeEvent(QCloseEvent* event) {
     if (job_.flags.dataLoaded) {
         const YesNoCancel answer =
             setup_.askYesNoCancel(rvx::trText("Veltrix", "Save project before exiting?"));
-        // Project saving is not built yet: Yes counts as a save that was cancelled.
-        if (answer != YesNoCancel::No) {
+        // A save that writes nothing keeps the window, so nothing typed is lost.
+        if (answer == YesNoCancel::Cancel ||
+            (answer == YesNoCancel::Yes && !saveProjectCommand())) {
             event->ignore();
             return;
         }
