@@ -55,6 +55,7 @@ QWidget* GradientPage::createTablePage() {
     table_->setObjectName(QStringLiteral("StringGrid1"));
     table_->setModel(tableModel_);
     table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setDefaultSectionSize(72);
     useCompactRows(*table_);
     table_->setColumnWidth(GradientTable::StopColumn, 30);
 
@@ -90,6 +91,7 @@ QWidget* GradientPage::createTablePage() {
     points->addWidget(tvdLabel_);
     points->addWidget(tvdPoints_);
     points->addStretch();
+    tvdTable_->setMinimumWidth(230);
     auto* well = new QVBoxLayout;
     well->addWidget(deviated_);
     well->addLayout(points);
@@ -99,8 +101,8 @@ QWidget* GradientPage::createTablePage() {
     left->addWidget(table_, 1);
     left->addLayout(buttons);
     auto* layout = new QHBoxLayout(page);
-    layout->addLayout(left, 3);
-    layout->addLayout(well, 1);
+    layout->addLayout(left, 1);
+    layout->addLayout(well);
     return page;
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/fixed_text.h"
 #include "common/number_parse.h"
@@ -82,65 +84,50 @@ private:
     rvx::Status readPass(LegacyLines& lines) {
         std::string line(rvx::trim(lines.take()));
         bool leftByBlock = false;
-        const auto blockEnded = [&] {
+        for (const Block& block : blocks()) {
+            if (line != block.header) continue;
+            if (const rvx::Status read = block.read(*this, lines); !read) return read;
             line = lines.takeHeld();
             leftByBlock = !line.empty();
-        };
-        if (line == "{Well Info}") {
-            readWellInfo(lines);
-            blockEnded();
-        }
-        for (const auto& [header, path] : filePaths()) {
-            if (line != header) continue;
-            state_.files.*path = std::string(rvx::trim(lines.take()));
-            line.clear();
-        }
-        if (line == "{Pressure Gradient}") {
-            if (const rvx::Status read = readGradients(lines); !read) return read;
-            blockEnded();
-        }
-        if (line == "{TVD}") {
-            readTvd(lines);
-            blockEnded();
-        }
-        if (line == "{Merge}") {
-            if (const rvx::Status read = readMerge(lines); !read) return read;
-            blockEnded();
-        }
-        if (line == "{JOBLOG}") {
-            readJobLog(lines);
-            blockEnded();
-        }
-        if (line == "{COMMENT}") {
-            readComments(lines);
-            blockEnded();
-        }
-        if (line == "{SETTINGS}") {
-            readSettings(lines);
-            line.clear();
         }
         if (leftByBlock && isHeader(line)) lines.hold(line);
         return rvx::ok();
     }
 
-    static bool isHeader(std::string_view line) {
-        for (const char* header : {"{Well Info}", "{Depth File}", "{RVX File}", "{Pressure File}",
-                                   "{CCL File}", "{Spinner File}", "{Pressure Gradient}", "{TVD}",
-                                   "{Merge}", "{JOBLOG}", "{COMMENT}", "{SETTINGS}"}) {
-            if (line == header) return true;
-        }
-        return false;
+    struct Block {
+        std::string_view header;
+        std::function<rvx::Status(LegacyReader&, LegacyLines&)> read;
+    };
+
+    // The blocks in the order files give them.
+    static const std::vector<Block>& blocks() {
+        static const std::vector<Block> all{{"{Well Info}", &LegacyReader::readWellInfo},
+                                            {"{Depth File}", filePath(&JobFileNames::depth)},
+                                            {"{RVX File}", filePath(&JobFileNames::rvx)},
+                                            {"{Pressure File}", filePath(&JobFileNames::pressure)},
+                                            {"{CCL File}", filePath(&JobFileNames::ccl)},
+                                            {"{Spinner File}", filePath(&JobFileNames::spinner)},
+                                            {"{Pressure Gradient}", &LegacyReader::readGradients},
+                                            {"{TVD}", &LegacyReader::readTvd},
+                                            {"{Merge}", &LegacyReader::readMerge},
+                                            {"{JOBLOG}", &LegacyReader::readJobLog},
+                                            {"{COMMENT}", &LegacyReader::readComments},
+                                            {"{SETTINGS}", &LegacyReader::readSettings}};
+        return all;
     }
 
-    static const std::array<std::pair<std::string_view, std::string JobFileNames::*>, 5>&
-    filePaths() {
-        static const std::array<std::pair<std::string_view, std::string JobFileNames::*>, 5> paths{
-            {{"{Depth File}", &JobFileNames::depth},
-             {"{RVX File}", &JobFileNames::rvx},
-             {"{Pressure File}", &JobFileNames::pressure},
-             {"{CCL File}", &JobFileNames::ccl},
-             {"{Spinner File}", &JobFileNames::spinner}}};
-        return paths;
+    static bool isHeader(std::string_view line) {
+        return std::ranges::any_of(blocks(),
+                                   [line](const Block& block) { return block.header == line; });
+    }
+
+    // A one-line block: the next line, trimmed, is the path of a data kind.
+    static std::function<rvx::Status(LegacyReader&, LegacyLines&)> filePath(
+        std::string JobFileNames::*kind) {
+        return [kind](LegacyReader& reader, LegacyLines& lines) {
+            reader.state_.files.*kind = std::string(rvx::trim(lines.take()));
+            return rvx::ok();
+        };
     }
 
     // Lines of a block up to the next line that begins with "{", which is held for the caller.
@@ -172,7 +159,7 @@ private:
         return rvx::ok();
     }
 
-    void readWellInfo(LegacyLines& lines) {
+    rvx::Status readWellInfo(LegacyLines& lines) {
         WellInfo info;
         forEachBlockLine(lines, [&](std::string_view line) {
             const std::size_t separator = line.find(locale_.listSeparator);
@@ -185,6 +172,7 @@ private:
         });
         info.appendRow({}, {});
         state_.wellInfo = std::move(info);
+        return rvx::ok();
     }
 
     rvx::Status readGradients(LegacyLines& lines) {
@@ -224,7 +212,7 @@ private:
                                           units_.temperature);
     }
 
-    void readTvd(LegacyLines& lines) {
+    rvx::Status readTvd(LegacyLines& lines) {
         StopGradients& gradients = state_.gradients;
         gradients.deviated = true;
         TvdTable& table = gradients.tvd;
@@ -237,6 +225,7 @@ private:
             return rvx::ok();
         }));
         table.setPointCount(points);
+        return rvx::ok();
     }
 
     rvx::Status readMerge(LegacyLines& lines) {
@@ -265,7 +254,7 @@ private:
         return rvx::ok();
     }
 
-    void readJobLog(LegacyLines& lines) {
+    rvx::Status readJobLog(LegacyLines& lines) {
         JobLog& log = state_.jobLog;
         int row = 0;
         forEachBlockLine(lines, [&](std::string_view line) {
@@ -280,13 +269,15 @@ private:
             log.addRow();
             ++row;
         });
+        return rvx::ok();
     }
 
-    void readComments(LegacyLines& lines) {
+    rvx::Status readComments(LegacyLines& lines) {
         forEachBlockLine(lines, [&](std::string_view line) { state_.comments.emplace_back(line); });
+        return rvx::ok();
     }
 
-    void readSettings(LegacyLines& lines) {
+    rvx::Status readSettings(LegacyLines& lines) {
         const char separator = locale_.decimalSeparator;
         if (const auto interval = rvx::parseDoubleEitherSeparator(lines.take(), separator)) {
             state_.depthInterval = *interval;
@@ -294,6 +285,7 @@ private:
         if (const auto gain = rvx::parseDoubleEitherSeparator(lines.take(), separator)) {
             state_.cclGain = *gain;
         }
+        return rvx::ok();
     }
 
     ProjectState& state_;
