@@ -18,5 +18,8 @@ rvx::cli::Command readBlockCommand();
 rvx::cli::Command readLineCommand();
 rvx::cli::Command calsCommand();
 rvx::cli::Command downloadCommand();
+rvx::cli::Command programCommand();
+rvx::cli::Command readProgramCommand();
+rvx::cli::Command batteryCommand();
 
 }  // namespace rvxmod::cli

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <span>
@@ -13,10 +14,13 @@
 #include "common/date_parse.h"
 #include "common/number_parse.h"
 #include "rvxmod/cli/cli_commands.h"
+#include "rvxmod/cli/cli_preferences.h"
 #include "rvxmod/cli/console_user_port.h"
+#include "rvxmod/cli/download_settings_flags.h"
 #include "rvxmod/cli/download_user_port.h"
 #include "rvxmod/cli/memory_session.h"
 #include "rvxmod/download/download_engine.h"
+#include "rvxmod/download/download_settings.h"
 #include "rvxmod/download/identity_cal_source.h"
 #include "rvxmod/download/tool_memory_cal_source.h"
 
@@ -28,7 +32,6 @@ struct DownloadOptions {
     int jobNumber = 0;  // from 1
     std::filesystem::path out;
     std::optional<rvx::DateTime> start;
-    DownloadSettings settings;
     std::map<std::string, std::filesystem::path> calFiles;
 };
 
@@ -56,19 +59,6 @@ std::variant<DownloadOptions, std::string> optionsOf(const rvx::cli::Arguments& 
     if (const auto start = args.value("--start")) {
         options.start = parseStart(*start);
         if (!options.start) return "--start takes \"yyyy/mm/dd hh:nn:ss\", not " + *start;
-    }
-    DownloadSettings& settings = options.settings;
-    if (const auto format = args.value("--format"))
-        settings.fileFormat = *format == "raw" ? 0 : *format == "real" ? 1 : 2;
-    if (const auto time = args.value("--time"))
-        settings.output.time = *time == "real" ? TimeColumn::RealTime : TimeColumn::Hours;
-    if (const auto location = args.value("--cal-location")) {
-        settings.calibration.location =
-            *location == "tool" ? CalFileLocation::OnTool : CalFileLocation::OnComputer;
-    }
-    if (const auto method = args.value("--method")) {
-        settings.calibration.method =
-            *method == "wavecal" ? CalculationMethod::WaveCal : CalculationMethod::Coefficients;
     }
     for (const std::string& cal : args.values("--cal")) {
         const std::size_t equals = cal.find('=');
@@ -109,12 +99,20 @@ int runDownload(const rvx::cli::Invocation& invocation) {
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
         return invocation.usageError(*problem);
     }
-    DownloadOptions options = std::get<DownloadOptions>(parsed);
+    const DownloadOptions& options = std::get<DownloadOptions>(parsed);
+    const GlobalOptions global = globalOptionsOf(invocation.global());
+    const auto preferences = preferencesFor(global);
+    if (!preferences) {
+        std::cerr << "rvxmod-cli download: " << preferences.error().message << "\n";
+        return kExitFailure;
+    }
+    const auto flagged = applyDownloadFlags(invocation.args(), *preferences);
+    if (!flagged) return invocation.usageError(flagged.error().message);
 
     ConsoleUserPort console;
     DownloadUserPort user(console);
     MemorySession memory(user);
-    if (!memory.connect(globalOptionsOf(invocation.global()), false)) return kExitFailure;
+    if (!memory.connect(global, false)) return kExitFailure;
     link::ToolLink& toolLink = memory.toolLink();
     ConnectedToolString& toolString = memory.toolString();
     const std::size_t jobCount = toolString.Memory.Jobs.size();
@@ -124,18 +122,20 @@ int runDownload(const rvx::cli::Invocation& invocation) {
     }
 
     const RunFolder runFolder;
-    options.settings.calibration.startupDirectory = runFolder.path();
-    const bool onTool = options.settings.calibration.location == CalFileLocation::OnTool;
+    // The window's own mapping from the preferences, so both write the same files.
+    DownloadSettings settings =
+        downloadSettingsOf(flagged->preferences, flagged->filter, runFolder.path());
+    const bool onTool = settings.calibration.location == CalFileLocation::OnTool;
     ToolMemoryCalSource toolFiles(toolLink, toolString.Memory, user);
     // Named files come first; the tool's own files only where they were asked for.
     IdentityCalSource calFiles(options.calFiles, onTool ? &toolFiles : nullptr);
-    options.settings.calibration.location = CalFileLocation::OnTool;
+    settings.calibration.location = CalFileLocation::OnTool;
     rvx::DateTime start = options.start.value_or(rvx::nowDateTime());
     const DownloadSession session{toolLink, toolString, memory.buffers().badBlocks,
                                   calFiles, user,       start};
     const DownloadRequest request{
         options.allJobs, static_cast<std::size_t>(std::max(options.jobNumber - 1, 0)), options.out};
-    const DownloadSummary summary = buttonDownloadClick(session, options.settings, request);
+    const DownloadSummary summary = buttonDownloadClick(session, settings, request);
     printJobs(summary);
     if (jobCount == 0) return kExitOk;
     if (summary.stopped || summary.jobs.empty()) return kExitFailure;
@@ -147,23 +147,23 @@ int runDownload(const rvx::cli::Invocation& invocation) {
 }  // namespace
 
 rvx::cli::Command downloadCommand() {
+    std::vector<rvx::cli::Option> options{
+        {"--all", {}, "every job, into the proposed data-file folder inside DIR"},
+        {"--job", "N", "job N (from 1), into the proposed file name inside DIR"},
+        {"--out", "DIR", "folder the files or the data-file folder go into"},
+        {"--start", "\"yyyy/mm/dd hh:nn:ss\"", "start of every job (default: now)"},
+        {"--cal", "IDENTITY=FILE", "cal file of a tool, e.g. RP00201=rp201.dat", true},
+    };
+    std::ranges::copy(downloadSettingsFlags(), std::back_inserter(options));
     return {"download",
             "(--all|--job N) --out DIR [OPTIONS]",
             "download jobs from the memory module into RVX data files",
-            {
-                {"--all", {}, "every job, into the proposed data-file folder inside DIR"},
-                {"--job", "N", "job N (from 1), into the proposed file name inside DIR"},
-                {"--out", "DIR", "folder the files or the data-file folder go into"},
-                {"--start", "\"yyyy/mm/dd hh:nn:ss\"", "start of every job (default: now)"},
-                {"--format", "raw|real|both", "raw counts, real values or both files"},
-                {"--time", "hours|real", "time column in hours or real time"},
-                {"--cal-location", "tool|computer", "cal files from the tool or from --cal"},
-                {"--cal", "IDENTITY=FILE", "cal file of a tool, e.g. RP00201=rp201.dat", true},
-                {"--method", "coefficients|wavecal", "pressure conversion"},
-            },
+            std::move(options),
             runDownload,
             "IDENTITY is a cal file's identity line: tool code and five-digit serial (RP00201),\n"
-            "the serial alone for a tool without a code (00077)."};
+            "the serial alone for a tool without a code (00077).\n"
+            "The settings follow the preferences file as the window does (the key in quotes);\n"
+            "a flag overrides its key for this run."};
 }
 
 }  // namespace rvxmod::cli
