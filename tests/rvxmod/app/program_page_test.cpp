@@ -119,6 +119,9 @@ private Q_SLOTS:
         // The program read at connect lasts 12 hours.
         sim.child<QCheckBox>("CheckBoxUseProgramGrid")->click();
         QCOMPARE(sim.child<QLineEdit>("EditJobLength")->text(), QStringLiteral("12.00"));
+        sim.child<QComboBox>("ComboBoxJobLengthUnit")->setCurrentIndex(1);
+        QCOMPARE(sim.child<QLineEdit>("EditJobLength")->text(), QStringLiteral("0.50"));
+        sim.child<QComboBox>("ComboBoxJobLengthUnit")->setCurrentIndex(0);
         sim.setEdit("EditJobTemperature", QStringLiteral("100"));
 
         sim.child<QPushButton>("ButtonCalculate")->click();

@@ -136,6 +136,10 @@ BatteryBox::BatteryBox(QWidget* parent)
     connect(useToolChain_, &QCheckBox::toggled, this, &BatteryBox::useConnectedToolChain);
     connect(useProgramGrid_, &QCheckBox::toggled, this, &BatteryBox::useProgramGrid);
     connect(temperatureUnit_, &QComboBox::currentIndexChanged, this, &BatteryBox::showRange);
+    // The program's total follows the unit, so hours are never read as days.
+    connect(lengthUnit_, &QComboBox::currentIndexChanged, this, [this] {
+        if (useProgramGrid_->isChecked()) useProgramGrid(true);
+    });
     // Counts the box writes itself come with the grid's signals blocked: only typing unchecks.
     connect(sensors_, &QTableWidget::itemChanged, this, [this](const QTableWidgetItem* changed) {
         if (changed->column() == 1) useToolChain_->setChecked(false);
