@@ -18,10 +18,12 @@
 #include "veltrix/app/gradient_chart.h"
 #include "veltrix/app/gradient_page.h"
 #include "veltrix/app/locale_format_settings.h"
+#include "veltrix/app/merge_pages.h"
 #include "veltrix/app/report_info_pages.h"
 #include "veltrix/app/series_editor.h"
 #include "veltrix/app/tool_string_page.h"
 #include "veltrix/merge/ccl_gain.h"
+#include "veltrix/merge/depth_interval.h"
 #include "veltrix/project/well_info_template.h"
 #include "veltrix/readers/depth_file_load.h"
 #include "veltrix/readers/depth_well_info.h"
@@ -78,6 +80,7 @@ void TVedadizizo::createPages() {
     depthPages_->addTab(chart2_, text("Base Time"));
     reportInfo_ = new ReportInfoPages(wellInfo_, jobLog_, job_, port_, pages_);
     gradientPage_ = new GradientPage(gradients_, job_, port_, pages_);
+    mergePages_ = new MergePages(job_, port_, pages_);
 
     pages_->addTab(depthPages_, text("Depth Data"));
     pages_->addTab(new QWidget(pages_), text("Pressure Data"));
@@ -85,8 +88,7 @@ void TVedadizizo::createPages() {
     pages_->addTab(new QWidget(pages_), text("Spinner Data"));
     pages_->addTab(gradientPage_, text("Gradient"));
     pages_->addTab(reportInfo_, text("Report Info"));
-    pages_->addTab(pagesNamed({"   Whole Merge Data   ", "Selected Run"}, pages_),
-                   text("Merge data"));
+    pages_->addTab(mergePages_, text("Merge data"));
 
     crosshairBox_ = new QCheckBox(text("&Crosshair Cursor"), central);
     crosshairBox_->setObjectName(QStringLiteral("CheckBoxCrosshair"));
@@ -145,23 +147,59 @@ void TVedadizizo::connectCommands() {
     connect(pages_, &QTabWidget::currentChanged, this, &TVedadizizo::pageChanged);
     connect(depthPages_, &QTabWidget::currentChanged, this, &TVedadizizo::pageChanged);
     connect(crosshairBox_, &QCheckBox::toggled, this, &TVedadizizo::setCrosshair);
-    connect(gradientPage_, &QTabWidget::currentChanged, this, &TVedadizizo::pageChanged);
-    GradientChart* gradientChart = &gradientPage_->chart();
-    for (DataChart* chart : {static_cast<DataChart*>(chart1_), static_cast<DataChart*>(chart2_),
-                             static_cast<DataChart*>(gradientChart)}) {
+    for (DataChart* chart : {static_cast<DataChart*>(chart1_), static_cast<DataChart*>(chart2_)}) {
         connect(chart, &DataChart::readout, this, &TVedadizizo::showReadout);
     }
-    connect(gradientChart, &GradientChart::depthReadout, this, &TVedadizizo::showHint);
-    connect(gradientChart, &GradientChart::noPointUnderMouse, this,
-            [this] { showHint(projectName_); });
+    connectMergeCommands();
+    connectGradientCommands();
+}
+
+void TVedadizizo::connectGradientCommands() {
+    connect(gradientPage_, &QTabWidget::currentChanged, this, &TVedadizizo::pageChanged);
+    GradientChart* chart = &gradientPage_->chart();
+    connect(chart, &DataChart::readout, this, &TVedadizizo::showReadout);
+    connect(chart, &GradientChart::depthReadout, this, &TVedadizizo::showHint);
+    connect(chart, &GradientChart::noPointUnderMouse, this, [this] { showHint(projectName_); });
     connect(gradientPage_, &GradientPage::tableHint, this,
             [this](const QString& hint) { showHint(hint.isEmpty() ? projectName_ : hint); });
+}
+
+void TVedadizizo::connectMergeCommands() {
+    const MainCommands& c = commands_;
+    MergePages* merge = mergePages_;
+    connect(c.mergeAll, &QAction::triggered, merge, &MergePages::mergeAll);
+    connect(c.mergePlotBaseTime, &QAction::triggered, merge, &MergePages::showBaseTime);
+    connect(c.mergePlotBaseDepth, &QAction::triggered, merge, &MergePages::showBaseDepth);
+    connect(c.clearMergePlot, &QAction::triggered, merge, &MergePages::clearMergePlot);
+    connect(c.clearSelectedPoints, &QAction::triggered, merge, &MergePages::clearSelectedPoints);
+    connect(c.deleteSelectedRun, &QAction::triggered, merge, &MergePages::deleteSelectedRun);
+    connect(c.includePseudoDensity, &QAction::toggled, merge, &MergePages::setIncludePseudoDensity);
+    connect(c.depthStepValue, &QAction::triggered, this, [this] { askDepthInterval(job_, port_); });
+    for (QAction* save : {c.saveLasFile, c.saveLasButton}) {
+        connect(save, &QAction::triggered, this, [this] { mergePages_->saveLasFile(wellInfo_); });
+    }
+    connect(merge, &MergePages::tabWanted, this, &TVedadizizo::showMergeTab);
+    connect(merge, &MergePages::mergeStateChanged, this, &TVedadizizo::updateCommands);
+    connect(merge, &MergePages::runMerged, this, [this] { showHint(projectName_); });
+    connect(merge, &QTabWidget::currentChanged, this, &TVedadizizo::pageChanged);
+    for (DataChart* chart : {static_cast<DataChart*>(&merge->wholeMerge()),
+                             static_cast<DataChart*>(&merge->selectedRun())}) {
+        connect(chart, &DataChart::readout, this, &TVedadizizo::showReadout);
+    }
+    connect(&merge->wholeMerge(), &MergeChart::hint, this,
+            [this](const QString& hint) { showHint(hint.isEmpty() ? projectName_ : hint); });
+}
+
+void TVedadizizo::showMergeTab(bool shown) {
+    pages_->setTabVisible(MergeTab, shown);
+    if (shown) pages_->setCurrentIndex(MergeTab);
 }
 
 void TVedadizizo::applySettings() {
     settings_ = loadSettings(setup_.configFolder / kSettingsFileName, job_.locale.decimalSeparator);
     job_.depthInterval = settings_.depthInterval;
     job_.cclGain = settings_.cclGain;
+    job_.includePseudoDensity = settings_.pseudoMerge;
     commands_.includePseudoDensity->setChecked(settings_.pseudoMerge);
     reportInfo_->logo().setLogoPath(QString::fromStdString(settings_.logoFileName));
     commands_.useToolString->setChecked(settings_.useToolString);
@@ -190,6 +228,7 @@ void TVedadizizo::reset() {
     pages_->hide();
     crosshairBox_->setChecked(false);
     crosshairBox_->hide();
+    mergePages_->clearMergePlot();
     refreshCharts();
     currentChart_ = NoChart;
     projectName_.clear();
@@ -226,9 +265,9 @@ void TVedadizizo::updateCommands() {
          {c.depthFile, c.rvxFile, c.pressure, c.collarRtd, c.temperature, c.spinnerFile, c.clear}) {
         enable(reader, true);
     }
-    for (QAction* needsData : {c.saveLasFile, c.saveLasButton, c.mergeAll}) {
-        enable(needsData, loaded);
-    }
+    enable(c.mergeAll, loaded);
+    const bool runMerged = job_.flags.merged && !job_.mergeRun.empty();
+    for (QAction* save : {c.saveLasFile, c.saveLasButton}) enable(save, loaded && runMerged);
 }
 
 void TVedadizizo::setCommandsEnabled(bool enabled) {
@@ -248,6 +287,7 @@ void TVedadizizo::showReadout(const QString& first, const QString& second) {
 void TVedadizizo::refreshCharts() {
     chart1_->showJob();
     chart2_->showJob();
+    mergePages_->refresh();
 }
 
 void TVedadizizo::pageChanged() {
@@ -256,6 +296,10 @@ void TVedadizizo::pageChanged() {
         currentChart_ = depthPages_->currentIndex() == BaseDepthPage ? BaseDepthCode : BaseTimeCode;
     }
     if (pages_->currentWidget() == gradientPage_) currentChart_ = GradientCode;
+    if (pages_->currentWidget() == mergePages_) {
+        currentChart_ = mergePages_->currentIndex() == MergePages::WholeMergePage ? WholeMergeCode
+                                                                                  : SelectedRunCode;
+    }
     if (crosshairBox_->isChecked()) setCrosshair(true);
     showHint(projectName_);
 }
@@ -267,6 +311,11 @@ void TVedadizizo::setCrosshair(bool on) {
         crosshair_ = std::make_unique<Crosshair>(*chart1_, Crosshair::Lines::HorizontalOnly);
     } else if (currentChart_ == BaseTimeCode) {
         crosshair_ = std::make_unique<Crosshair>(*chart2_, Crosshair::Lines::Both);
+    } else if (currentChart_ == WholeMergeCode) {
+        crosshair_ = std::make_unique<Crosshair>(mergePages_->wholeMerge(), Crosshair::Lines::Both);
+    } else if (currentChart_ == SelectedRunCode) {
+        crosshair_ =
+            std::make_unique<Crosshair>(mergePages_->selectedRun(), Crosshair::Lines::Both);
     }
 }
 
@@ -333,9 +382,12 @@ void TVedadizizo::editActualGraph() {
     if (currentChart_ == BaseDepthCode) chart = chart1_;
     if (currentChart_ == BaseTimeCode) chart = chart2_;
     if (currentChart_ == GradientCode) chart = &gradientPage_->chart();
+    if (currentChart_ == WholeMergeCode) chart = &mergePages_->wholeMerge();
+    if (currentChart_ == SelectedRunCode) chart = &mergePages_->selectedRun();
     if (!chart) return;
     SeriesEditor editor(*chart, this);
     editor.exec();
+    if (currentChart_ == WholeMergeCode) mergePages_->wholeMerge().layOutAxes();
 }
 
 void TVedadizizo::deletePlotPictures() const {

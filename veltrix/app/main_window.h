@@ -27,6 +27,7 @@ class BaseTimeChart;
 class Crosshair;
 class DataChart;
 class GradientPage;
+class MergePages;
 class ReportInfoPages;
 struct WellInfoChanges;
 
@@ -44,7 +45,14 @@ class TVedadizizo final : public QMainWindow {
     Q_OBJECT
 public:
     // Chart codes of the current chart ("Edit Actual Graph" edits it); 0 = none.
-    enum ChartCode { NoChart = 0, BaseDepthCode = 1, BaseTimeCode = 2, GradientCode = 6 };
+    enum ChartCode {
+        NoChart = 0,
+        BaseDepthCode = 1,
+        BaseTimeCode = 2,
+        WholeMergeCode = 4,
+        SelectedRunCode = 5,
+        GradientCode = 6
+    };
 
     TVedadizizo(rvx::UserPort& port, MainWindowSetup setup);
     ~TVedadizizo() override;
@@ -75,6 +83,7 @@ public:
     ProjectState projectState() const;
     const MainCommands& commands() const { return commands_; }
     ReportInfoPages& reportInfo() { return *reportInfo_; }
+    MergePages& mergePages() { return *mergePages_; }
     QTabWidget& pages() { return *pages_; }
     QLabel& statusPanel(int index) { return *panels_.at(static_cast<std::size_t>(index)); }
     int currentChart() const { return currentChart_; }
@@ -88,6 +97,9 @@ private:
     void createPages();
     void createStatusBar();
     void connectCommands();
+    void connectMergeCommands();
+    void connectGradientCommands();
+    void showMergeTab(bool shown);
     void applySettings();
     void storeSettings();
     void updateCommands();
@@ -116,6 +128,7 @@ private:
     BaseTimeChart* chart2_ = nullptr;
     ReportInfoPages* reportInfo_ = nullptr;
     GradientPage* gradientPage_ = nullptr;
+    MergePages* mergePages_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     std::array<QLabel*, 3> panels_{};
     std::unique_ptr<Crosshair> crosshair_;

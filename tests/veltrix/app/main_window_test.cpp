@@ -20,6 +20,8 @@ namespace veltrix {
 namespace {
 
 using rvx::testing::ScriptedUserPort;
+using testing::depthFixture;
+using testing::Start;
 
 int lineCount(const QString& path) {
     QFile file(path);

@@ -12,6 +12,8 @@
 namespace veltrix {
 
 using rvx::testing::ScriptedUserPort;
+using testing::depthFixture;
+using testing::Start;
 
 class ProjectWindowTest : public QObject {
     Q_OBJECT

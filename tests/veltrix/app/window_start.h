@@ -8,7 +8,7 @@
 #include "tests/support/scripted_user_port.h"
 #include "veltrix/app/main_window.h"
 
-namespace veltrix {
+namespace veltrix::testing {
 
 inline const QString depthFixture = QStringLiteral(RVX_FIXTURES_DIR "/depth/qz_secs.dep");
 
@@ -30,9 +30,9 @@ struct Start {
     }
 
     int openDialogs() const {
-        return static_cast<int>(std::count_if(port.events.begin(), port.events.end(), [](auto& e) {
-            return e.kind == rvx::testing::ScriptedUserPort::Kind::OpenFile;
-        }));
+        using Kind = rvx::testing::ScriptedUserPort::Kind;
+        return static_cast<int>(std::count_if(port.events.begin(), port.events.end(),
+                                              [](auto& e) { return e.kind == Kind::OpenFile; }));
     }
 
     rvx::testing::ScriptedUserPort port;
@@ -40,4 +40,4 @@ struct Start {
     std::unique_ptr<TVedadizizo> window;
 };
 
-}  // namespace veltrix
+}  // namespace veltrix::testing
