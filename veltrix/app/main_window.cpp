@@ -39,13 +39,6 @@ QString text(const char* english) {
 enum Tab { DepthTab, PressureTab, CclTab, SpinnerTab, GradientTab, ReportInfoTab, MergeTab };
 enum DepthPage { BaseDepthPage, BaseTimePage };
 
-// A tab whose own pages are filled by later commands.
-QTabWidget* pagesNamed(std::initializer_list<const char*> captions, QWidget* parent) {
-    auto* pages = new QTabWidget(parent);
-    for (const char* caption : captions) pages->addTab(new QWidget(pages), text(caption));
-    return pages;
-}
-
 }  // namespace
 
 TVedadizizo::TVedadizizo(rvx::UserPort& port, MainWindowSetup setup)

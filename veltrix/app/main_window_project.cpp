@@ -31,7 +31,7 @@ ProjectState TVedadizizo::projectState() const {
     state.selection = job_.selection;
     state.depthInterval = job_.depthInterval;
     state.cclGain = job_.cclGain;
-    state.useToolString = commands_.useToolString->isChecked();
+    state.useToolString = job_.useToolString;
     state.toolString = job_.toolString;
     state.styles = gatherSeriesStyles(*this);
     return state;
