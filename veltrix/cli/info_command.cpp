@@ -1,50 +1,117 @@
 #include <algorithm>
 #include <iostream>
+#include <string>
 
 #include "common/date_format.h"
 #include "common/date_time.h"
 #include "common/number_format.h"
 #include "veltrix/cli/cli_commands.h"
 #include "veltrix/readers/depth_file_reader.h"
+#include "veltrix/readers/gauge_file_reader.h"
 
 namespace veltrix::cli {
 namespace {
 
+std::string timeText(rvx::DateTime time) {
+    return rvx::formatDateTime("yyyy/mm/dd hh:nn:ss.zzz", time);
+}
+
+// "Name: N points, first to last" with the times of its first and last point in file order.
+void printDataSet(std::string_view name, const DataSet& set) {
+    std::cout << name << ": " << set.size() << " points";
+    if (!set.empty()) {
+        std::cout << ", " << timeText(set.x(0)) << " to " << timeText(set.x(set.size() - 1));
+    }
+    std::cout << "\n";
+}
+
 void printDepthFile(const DepthFileRead& file) {
     const DepthUnitTexts& units = file.header.units;
     std::cout << "kind: " << depthFileKindName(file.kind) << "\n"
-              << "start: " << rvx::formatDateTime("yyyy/mm/dd hh:nn:ss.zzz", file.start) << "\n"
+              << "start: " << timeText(file.start) << "\n"
               << "units: time " << file.header.timeUnitToken << ", depth " << units.depth
               << ", speed " << units.speed << ", tension " << units.tension << "\n"
               << "points: " << file.pointCount() << "\n";
     const auto depths = file.columns.depth->values();
     if (depths.empty()) {
         std::cout << "depth range: none\n";
-        return;
+    } else {
+        const auto [shallowest, deepest] = std::ranges::minmax(depths);
+        std::cout << "depth range: " << rvx::formatGeneral(shallowest) << " to "
+                  << rvx::formatGeneral(deepest) << "\n";
     }
-    const auto [shallowest, deepest] = std::ranges::minmax(depths);
-    std::cout << "depth range: " << rvx::formatGeneral(shallowest) << " to "
-              << rvx::formatGeneral(deepest) << "\n";
+    printDataSet("Depth", DataSet(file.columns.time, file.columns.depth));
+}
+
+int infoOfDepthFile(const std::string& path) {
+    DepthReadContext context;
+    context.now = rvx::nowDateTime();
+    const rvx::Result<DepthFileRead> file = readDepthFile(path, context);
+    if (!file) return failure(file.error().message);
+    if (file->stop) return failure(file->stop->message);
+    printDepthFile(*file);
+    return kExitOk;
+}
+
+std::string kindText(const GaugeFileRead& file) {
+    switch (file.kind) {
+        case DataKind::Pressure:
+            return file.recorderLayout ? "pressure file (Recorder layout)"
+                                       : "pressure file (gauge layout)";
+        case DataKind::Ccl:
+            return file.hasCclColumn ? "CCL/RTD file" : "temperature file (no CCL column)";
+        case DataKind::Spinner:
+            return "spinner file";
+        case DataKind::Rvx:
+        case DataKind::Depth:
+            break;
+    }
+    return "RVX data file";
+}
+
+std::string unitsText(const GaugeFileRead& file) {
+    const GaugeUnits& units = file.units;
+    std::string text = "time " + file.timeUnitToken;
+    switch (file.kind) {
+        case DataKind::Pressure:
+            return text + ", pressure " + units.pressure + ", temperature " + units.temperature;
+        case DataKind::Ccl:
+            if (file.hasCclColumn) text += ", CCL " + units.ccl;
+            return text + ", temperature " + units.rtd;
+        case DataKind::Spinner:
+            return text + ", spinner " + units.spinner;
+        case DataKind::Rvx:
+        case DataKind::Depth:
+            break;
+    }
+    return text + ", pressure " + units.pressure + ", temperature " + units.temperature +
+           ", RTD temperature " + units.rtd + ", spinner " + units.spinner;
+}
+
+int infoOfGaugeFile(DataKind kind, const std::string& path) {
+    const rvx::Result<GaugeFileRead> file = readGaugeFile(kind, path, GaugeReadContext{});
+    if (!file) return failure(file.error().message);
+    if (file->stop) return failure(file->stop->message);
+    std::cout << "kind: " << kindText(*file) << "\n"
+              << "start: " << timeText(file->start) << "\n"
+              << "units: " << unitsText(*file) << "\n";
+    for (const NamedDataSet& set : filledDataSets(*file)) printDataSet(set.name, *set.set);
+    return kExitOk;
 }
 
 }  // namespace
 
-// info --depth FILE: reads the file as the program would and describes it.
+// info (--depth|--rvx|--pressure|--ccl|--spinner) FILE: reads the file as the program would
+// (dates year first, "." decimals) and describes it.
 int runInfoCommand(std::span<const std::string> args) {
-    if (args.size() != 2 || args[0] != "--depth") return usageError("info takes --depth FILE");
-    DepthReadContext context;
-    context.now = rvx::nowDateTime();
-    const rvx::Result<DepthFileRead> file = readDepthFile(args[1], context);
-    if (!file) {
-        std::cerr << "veltrix-cli: " << file.error().message << "\n";
-        return kExitFailure;
-    }
-    if (file->stop) {
-        std::cerr << "veltrix-cli: " << file->stop->message << "\n";
-        return kExitFailure;
-    }
-    printDepthFile(*file);
-    return kExitOk;
+    if (args.size() != 2)
+        return usageError(
+            "info takes one of --depth, --rvx, --pressure, --ccl, --spinner and a FILE");
+    const std::string& option = args[0];
+    if (option == "--depth") return infoOfDepthFile(args[1]);
+    const std::optional<DataKind> kind = gaugeKindOfOption(option);
+    if (!kind) return usageError("info does not know " + option);
+    return infoOfGaugeFile(*kind, args[1]);
 }
 
 }  // namespace veltrix::cli

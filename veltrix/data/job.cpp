@@ -62,14 +62,13 @@ void Job::clear() {
     files = {};
     units.pressure.clear();
     units.temperature.clear();
+    units.rtd.clear();
     units.spinner.clear();
     trackerSerial.clear();
     toolString.reset();
     depthTiePoint = 0;
     cclTiePoint = 0;
-    const bool rvxLoaded = flags.rvxLoaded;
     flags = {};
-    flags.rvxLoaded = rvxLoaded;
 }
 
 bool admitLoad(const Job& job, DataKind kind, rvx::UserPort& port) {
