@@ -41,4 +41,9 @@ std::optional<double> parseDouble(std::string_view text, char decimalSeparator) 
     return parseWithPoint(standard);
 }
 
+std::optional<double> parseDoubleEitherSeparator(std::string_view text, char decimalSeparator) {
+    if (const auto value = parseDouble(text, decimalSeparator)) return value;
+    return parseDouble(text, decimalSeparator == ',' ? '.' : ',');
+}
+
 }  // namespace rvx

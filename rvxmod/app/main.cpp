@@ -4,11 +4,13 @@
 
 #include "rvxmod/app/main_window.h"
 #include "rvxmod/shell/preferences.h"
+#include "rvxmod/shell/preferences_location.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("RVXModular"));
-    QApplication::setOrganizationName(QStringLiteral("RVX"));
+    // rvxmod-cli finds the same preferences file from these names.
+    QApplication::setApplicationName(QString::fromUtf8(rvxmod::kApplicationName));
+    QApplication::setOrganizationName(QString::fromUtf8(rvxmod::kOrganizationName));
 
     const QString configFolder =
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);

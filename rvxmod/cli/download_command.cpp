@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <span>
@@ -13,38 +14,26 @@
 #include "common/date_parse.h"
 #include "common/number_parse.h"
 #include "rvxmod/cli/cli_commands.h"
+#include "rvxmod/cli/cli_preferences.h"
 #include "rvxmod/cli/console_user_port.h"
+#include "rvxmod/cli/download_settings_flags.h"
+#include "rvxmod/cli/download_user_port.h"
 #include "rvxmod/cli/memory_session.h"
 #include "rvxmod/download/download_engine.h"
+#include "rvxmod/download/download_settings.h"
 #include "rvxmod/download/identity_cal_source.h"
 #include "rvxmod/download/tool_memory_cal_source.h"
 
 namespace rvxmod::cli {
 namespace {
 
-constexpr int kProgressStepPercent = 10;
-
 struct DownloadOptions {
     bool allJobs = false;
     int jobNumber = 0;  // from 1
     std::filesystem::path out;
     std::optional<rvx::DateTime> start;
-    DownloadSettings settings;
     std::map<std::string, std::filesystem::path> calFiles;
 };
-
-int usage(const std::string& problem) {
-    std::cerr << "rvxmod-cli download: " << problem << "\n"
-              << "usage: rvxmod-cli [--port DEVICE] [--baud 230400|19200] download (--all|--job N)"
-                 " --out DIR\n"
-                 "         [--start \"yyyy/mm/dd hh:nn:ss\"] [--format raw|real|both]"
-                 " [--time hours|real]\n"
-                 "         [--cal-location tool|computer] [--cal IDENTITY=FILE]..."
-                 " [--method coefficients|wavecal]\n"
-                 "  DIR: all jobs go to the proposed data-file folder inside it; one job to the"
-                 " proposed file name\n";
-    return kExitUsage;
-}
 
 std::optional<rvx::DateTime> parseStart(const std::string& text) {
     rvx::FormatSettings settings = rvx::FormatSettings::invariant();
@@ -54,95 +43,30 @@ std::optional<rvx::DateTime> parseStart(const std::string& text) {
     return parsed.value();
 }
 
-// Sets the option named by word from value; false when the pair is not valid.
-bool applyValue(DownloadOptions& options, const std::string& word, const std::string& value) {
-    DownloadSettings& settings = options.settings;
-    if (word == "--job") {
-        const auto number = rvx::parseInteger<int>(value);
-        if (!number || *number < 1) return false;
-        options.jobNumber = *number;
-    } else if (word == "--out") {
-        options.out = value;
-    } else if (word == "--start") {
-        options.start = parseStart(value);
-        return options.start.has_value();
-    } else if (word == "--format" && (value == "raw" || value == "real" || value == "both")) {
-        settings.fileFormat = value == "raw" ? 0 : value == "real" ? 1 : 2;
-    } else if (word == "--time" && (value == "hours" || value == "real")) {
-        settings.output.time = value == "real" ? TimeColumn::RealTime : TimeColumn::Hours;
-    } else if (word == "--cal-location" && (value == "tool" || value == "computer")) {
-        settings.calibration.location =
-            value == "tool" ? CalFileLocation::OnTool : CalFileLocation::OnComputer;
-    } else if (word == "--method" && (value == "coefficients" || value == "wavecal")) {
-        settings.calibration.method =
-            value == "wavecal" ? CalculationMethod::WaveCal : CalculationMethod::Coefficients;
-    } else if (word == "--cal" && value.find('=') != std::string::npos) {
-        const std::size_t equals = value.find('=');
-        options.calFiles[value.substr(0, equals)] = value.substr(equals + 1);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-std::variant<DownloadOptions, std::string> parseOptions(std::span<const std::string> args) {
+// The options given, or the reason they are not usable.
+std::variant<DownloadOptions, std::string> optionsOf(const rvx::cli::Arguments& args) {
     DownloadOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--all") {
-            options.allJobs = true;
-            continue;
-        }
-        if (i + 1 >= args.size()) return args[i] + " needs a value";
-        if (!applyValue(options, args[i], args[i + 1]))
-            return "unknown option or value: " + args[i] + " " + args[i + 1];
-        ++i;
+    if (!args.words().empty()) return "unexpected word " + args.words().front();
+    options.allJobs = args.has("--all");
+    if (const auto job = args.value("--job")) {
+        const auto number = rvx::parseInteger<int>(*job);
+        if (!number || *number < 1) return "--job takes a job number from 1, not " + *job;
+        options.jobNumber = *number;
     }
     if (options.allJobs == (options.jobNumber != 0)) return std::string("give --all or --job N");
+    options.out = args.value("--out").value_or("");
     if (options.out.empty()) return std::string("--out DIR is required");
+    if (const auto start = args.value("--start")) {
+        options.start = parseStart(*start);
+        if (!options.start) return "--start takes \"yyyy/mm/dd hh:nn:ss\", not " + *start;
+    }
+    for (const std::string& cal : args.values("--cal")) {
+        const std::size_t equals = cal.find('=');
+        if (equals == std::string::npos) return "--cal takes IDENTITY=FILE, not " + cal;
+        options.calFiles[cal.substr(0, equals)] = cal.substr(equals + 1);
+    }
     return options;
 }
-
-// The console port with the download's dialogs answered: every proposed folder and file name
-// is taken, the start date and time is the one given, progress is shown in steps.
-class DownloadUserPort final : public rvx::UserPort {
-public:
-    void showError(std::string_view text) override { console_.showError(text); }
-    void showWarning(std::string_view text) override { console_.showWarning(text); }
-    void showNotice(std::string_view text) override { console_.showNotice(text); }
-    bool askYesNo(std::string_view text) override { return console_.askYesNo(text); }
-    bool askYesCancel(std::string_view text) override { return console_.askYesCancel(text); }
-    std::optional<std::string> chooseOpenFile(const rvx::FileChoice& choice) override {
-        return console_.chooseOpenFile(choice);
-    }
-    std::optional<std::string> chooseSaveFile(const rvx::FileChoice& choice) override {
-        return choice.initialPath;
-    }
-    std::optional<std::string> chooseFolder(const rvx::FileChoice& choice) override {
-        return choice.initialPath;
-    }
-    std::optional<rvx::DateTime> askDateTime(std::string_view, rvx::DateTime proposed) override {
-        return proposed;
-    }
-    std::optional<std::string> askText(std::string_view prompt,
-                                       std::string_view proposed) override {
-        return console_.askText(prompt, proposed);
-    }
-    void setStatus(std::string_view text) override { console_.setStatus(text); }
-    void setProgress(int value, int maximum) override {
-        if (maximum <= 0) return;  // the progress bar is hidden
-        const int step = value * 100 / maximum / kProgressStepPercent;
-        if (value == 1) shownStep_ = -1;  // a job begins
-        if (step == shownStep_) return;
-        std::cerr << "rvxmod-cli: " << value * 100 / maximum << "% of " << maximum << " blocks\n";
-        shownStep_ = step;
-    }
-    void playSound(int) override {}
-    void setCommandsEnabled(bool) override {}
-
-private:
-    ConsoleUserPort console_;
-    int shownStep_ = -1;
-};
 
 // A folder of this run for the calibration files taken from the tool, removed at the end.
 class RunFolder {
@@ -170,14 +94,23 @@ void printJobs(const DownloadSummary& summary) {
     }
 }
 
-}  // namespace
+int runDownload(const rvx::cli::Invocation& invocation) {
+    const auto parsed = optionsOf(invocation.args());
+    if (const auto* problem = std::get_if<std::string>(&parsed)) {
+        return invocation.usageError(*problem);
+    }
+    const DownloadOptions& options = std::get<DownloadOptions>(parsed);
+    const GlobalOptions global = globalOptionsOf(invocation.global());
+    const auto preferences = preferencesFor(global);
+    if (!preferences) {
+        std::cerr << "rvxmod-cli download: " << preferences.error().message << "\n";
+        return kExitFailure;
+    }
+    const auto flagged = applyDownloadFlags(invocation.args(), *preferences);
+    if (!flagged) return invocation.usageError(flagged.error().message);
 
-int runDownloadCommand(const GlobalOptions& global, std::span<const std::string> args) {
-    const auto parsed = parseOptions(args);
-    if (const auto* problem = std::get_if<std::string>(&parsed)) return usage(*problem);
-    DownloadOptions options = std::get<DownloadOptions>(parsed);
-
-    DownloadUserPort user;
+    ConsoleUserPort console;
+    DownloadUserPort user(console);
     MemorySession memory(user);
     if (!memory.connect(global, false)) return kExitFailure;
     link::ToolLink& toolLink = memory.toolLink();
@@ -189,24 +122,48 @@ int runDownloadCommand(const GlobalOptions& global, std::span<const std::string>
     }
 
     const RunFolder runFolder;
-    options.settings.calibration.startupDirectory = runFolder.path();
-    const bool onTool = options.settings.calibration.location == CalFileLocation::OnTool;
+    // The window's own mapping from the preferences, so both write the same files.
+    DownloadSettings settings =
+        downloadSettingsOf(flagged->preferences, flagged->filter, runFolder.path());
+    const bool onTool = settings.calibration.location == CalFileLocation::OnTool;
     ToolMemoryCalSource toolFiles(toolLink, toolString.Memory, user);
     // Named files come first; the tool's own files only where they were asked for.
     IdentityCalSource calFiles(options.calFiles, onTool ? &toolFiles : nullptr);
-    options.settings.calibration.location = CalFileLocation::OnTool;
+    settings.calibration.location = CalFileLocation::OnTool;
     rvx::DateTime start = options.start.value_or(rvx::nowDateTime());
     const DownloadSession session{toolLink, toolString, memory.buffers().badBlocks,
                                   calFiles, user,       start};
     const DownloadRequest request{
         options.allJobs, static_cast<std::size_t>(std::max(options.jobNumber - 1, 0)), options.out};
-    const DownloadSummary summary = buttonDownloadClick(session, options.settings, request);
+    const DownloadSummary summary = buttonDownloadClick(session, settings, request);
     printJobs(summary);
     if (jobCount == 0) return kExitOk;
     if (summary.stopped || summary.jobs.empty()) return kExitFailure;
     for (const DownloadedJob& job : summary.jobs)
         if (!job.complete) return kExitFailure;
     return kExitOk;
+}
+
+}  // namespace
+
+rvx::cli::Command downloadCommand() {
+    std::vector<rvx::cli::Option> options{
+        {"--all", {}, "every job, into the proposed data-file folder inside DIR"},
+        {"--job", "N", "job N (from 1), into the proposed file name inside DIR"},
+        {"--out", "DIR", "folder the files or the data-file folder go into"},
+        {"--start", "\"yyyy/mm/dd hh:nn:ss\"", "start of every job (default: now)"},
+        {"--cal", "IDENTITY=FILE", "cal file of a tool, e.g. RP00201=rp201.dat", true},
+    };
+    std::ranges::copy(downloadSettingsFlags(), std::back_inserter(options));
+    return {"download",
+            "(--all|--job N) --out DIR [OPTIONS]",
+            "download jobs from the memory module into RVX data files",
+            std::move(options),
+            runDownload,
+            "IDENTITY is a cal file's identity line: tool code and five-digit serial (RP00201),\n"
+            "the serial alone for a tool without a code (00077).\n"
+            "The settings follow the preferences file as the window does (the key in quotes);\n"
+            "a flag overrides its key for this run."};
 }
 
 }  // namespace rvxmod::cli

@@ -1,27 +1,32 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
+#include <vector>
 
+#include "common/cli_program.h"
 #include "veltrix/data/job.h"
 
 namespace veltrix::cli {
 
-// Exit status of every command.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;
-inline constexpr int kExitUsage = 2;
+using rvx::cli::kExitFailure;
+using rvx::cli::kExitOk;
+using rvx::cli::kExitUsage;
 
-// Prints a usage error to stderr and answers kExitUsage.
-int usageError(const std::string& message);
+// The commands of veltrix-cli, each with its usage, options and handler.
+rvx::cli::Command infoCommand();
+rvx::cli::Command shiftCommand();
+
 // Prints a failure to stderr and answers kExitFailure.
 int failure(const std::string& message);
 
-// The gauge file kind an option names: --rvx, --pressure, --ccl or --spinner.
-std::optional<DataKind> gaugeKindOfOption(const std::string& option);
-
-int runInfoCommand(std::span<const std::string> args);
-int runShiftCommand(std::span<const std::string> args);
+// The options naming the file of a command and its kind, and the one given: exactly one of them
+// and no other word, or a usage error.
+std::vector<rvx::cli::Option> fileKindOptions();
+struct KindAndFile {
+    DataKind kind;
+    std::string path;
+};
+std::optional<KindAndFile> kindAndFileOf(const rvx::cli::Arguments& args);
 
 }  // namespace veltrix::cli

@@ -99,19 +99,27 @@ int infoOfGaugeFile(DataKind kind, const std::string& path) {
     return kExitOk;
 }
 
+// Reads the file as the program would (dates year first, "." decimals) and describes it.
+int runInfo(const rvx::cli::Invocation& invocation) {
+    const std::optional<KindAndFile> file = kindAndFileOf(invocation.args());
+    if (!file)
+        return invocation.usageError("give one of --depth, --rvx, --pressure, --ccl, --spinner");
+    if (file->kind == DataKind::Depth) return infoOfDepthFile(file->path);
+    return infoOfGaugeFile(file->kind, file->path);
+}
+
 }  // namespace
 
-// info (--depth|--rvx|--pressure|--ccl|--spinner) FILE: reads the file as the program would
-// (dates year first, "." decimals) and describes it.
-int runInfoCommand(std::span<const std::string> args) {
-    if (args.size() != 2)
-        return usageError(
-            "info takes one of --depth, --rvx, --pressure, --ccl, --spinner and a FILE");
-    const std::string& option = args[0];
-    if (option == "--depth") return infoOfDepthFile(args[1]);
-    const std::optional<DataKind> kind = gaugeKindOfOption(option);
-    if (!kind) return usageError("info does not know " + option);
-    return infoOfGaugeFile(*kind, args[1]);
+rvx::cli::Command infoCommand() {
+    return {"info",
+            "(--depth|--rvx|--pressure|--ccl|--spinner) FILE",
+            "describe a data file as Veltrix reads it",
+            fileKindOptions(),
+            runInfo,
+            "Prints the kind, start and units of the file and one line per data set it fills\n"
+            "(Depth, Pressure, Temperature, CCL, BHT, Spinner) with its point count and the\n"
+            "times of its first and last point; a depth file also its point count and depth\n"
+            "range."};
 }
 
 }  // namespace veltrix::cli

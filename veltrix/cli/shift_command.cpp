@@ -14,11 +14,6 @@
 namespace veltrix::cli {
 namespace {
 
-std::optional<DataKind> kindOfOption(const std::string& option) {
-    if (option == "--depth") return DataKind::Depth;
-    return gaugeKindOfOption(option);
-}
-
 // The start the file's own reader reads, or the reason there is none.
 rvx::Result<rvx::DateTime> startOfFile(DataKind kind, const std::string& path) {
     if (kind == DataKind::Depth) {
@@ -42,37 +37,48 @@ std::string secondsText(double days) {
     return (seconds >= 0 ? "+" : "") + rvx::formatFixed(seconds, 3) + " s";
 }
 
-}  // namespace
-
-// shift KIND FILE --start "yyyy/mm/dd hh:nn:ss": writes a new start into the file as "&Ok" of
-// the Start Times form does, after reading the file's present start with its own reader.
-int runShiftCommand(std::span<const std::string> args) {
-    if (args.size() != 4 || args[2] != "--start") {
-        return usageError(
-            "shift takes --depth|--rvx|--pressure|--ccl|--spinner FILE --start "
-            "\"yyyy/mm/dd hh:nn:ss\"");
+// Writes a new start into the file as "&Ok" of the Start Times form does, after reading the
+// file's present start with its own reader.
+int runShift(const rvx::cli::Invocation& invocation) {
+    const std::optional<KindAndFile> file = kindAndFileOf(invocation.args());
+    if (!file) {
+        return invocation.usageError("give one of --depth, --rvx, --pressure, --ccl, --spinner");
     }
-    const std::optional<DataKind> kind = kindOfOption(args[0]);
-    if (!kind) return usageError("shift does not know " + args[0]);
+    const std::optional<std::string> startText = invocation.args().value("--start");
+    if (!startText) return invocation.usageError("give --start \"yyyy/mm/dd hh:nn:ss\"");
     rvx::FormatSettings yearFirst;
     yearFirst.shortDateFormat = "yyyy/mm/dd";
-    const rvx::Result<rvx::DateTime> start = rvx::parseDateTime(args[3], yearFirst);
-    if (!start) return usageError("--start: " + start.error().message);
-    const std::string& path = args[1];
+    const rvx::Result<rvx::DateTime> start = rvx::parseDateTime(*startText, yearFirst);
+    if (!start) return invocation.usageError("--start: " + start.error().message);
 
-    const rvx::Result<rvx::DateTime> present = startOfFile(*kind, path);
+    const rvx::Result<rvx::DateTime> present = startOfFile(file->kind, file->path);
     if (!present) return failure(present.error().message);
-    const std::string startText =
-        startTextForFile(*start, fileDateOrder(*kind, path, DateOrder::YearMonthDay),
+    const std::string written =
+        startTextForFile(*start, fileDateOrder(file->kind, file->path, DateOrder::YearMonthDay),
                          rvx::FormatSettings::invariant());
-    if (const rvx::Status written = rewriteStartTime(path, startText); !written) {
-        return failure(written.error().message);
+    if (const rvx::Status rewrite = rewriteStartTime(file->path, written); !rewrite) {
+        return failure(rewrite.error().message);
     }
-    std::cout << "file: " << path << "\n"
+    std::cout << "file: " << file->path << "\n"
               << "old start: " << timeText(*present) << "\n"
               << "new start: " << timeText(*start) << "\n"
               << "shift: " << secondsText(*start - *present) << "\n";
     return kExitOk;
+}
+
+}  // namespace
+
+rvx::cli::Command shiftCommand() {
+    std::vector<rvx::cli::Option> options = fileKindOptions();
+    options.push_back({"--start", "\"yyyy/mm/dd hh:nn:ss\"", "the new start of the file's data"});
+    return {"shift",
+            "(--depth|--rvx|--pressure|--ccl|--spinner) FILE --start \"yyyy/mm/dd hh:nn:ss\"",
+            "write a new start time into a data file, as the Start Times form does",
+            options,
+            runShift,
+            "Every time of the file moves with its start when it is read again. The file is\n"
+            "replaced only once the whole rewrite has succeeded; a file without a start line is\n"
+            "left as it was and reported."};
 }
 
 }  // namespace veltrix::cli

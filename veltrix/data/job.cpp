@@ -68,6 +68,9 @@ void Job::clear() {
     toolString.reset();
     depthTiePoint = 0;
     cclTiePoint = 0;
+    selection = {};
+    eventMarks = {};
+    mergeRun = {};
     flags = {};
 }
 

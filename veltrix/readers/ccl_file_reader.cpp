@@ -1,8 +1,8 @@
 #include "veltrix/readers/ccl_file_reader.h"
 
+#include "common/number_parse.h"
 #include "common/text_catalogue.h"
 #include "veltrix/readers/data_line_loop.h"
-#include "veltrix/readers/file_number.h"
 #include "veltrix/readers/gauge_start.h"
 #include "veltrix/readers/header_text.h"
 #include "veltrix/readers/point_columns.h"
@@ -51,23 +51,23 @@ GaugeFileRead readCclText(std::string_view text, const GaugeReadContext& context
     const LineTimeConverter time(timeUnitOf(read.timeUnitToken, TimeTokenReader::CclRtd),
                                  read.start, dates, context.decimalSeparator);
     const std::string timeHeading = rvx::trText(kContext, "Incompatible Time format ");
-    read.stop =
-        readDataLines({lines, ' ', time, timeHeading, fileName},
-                      [&](LineTokens& tokens, rvx::DateTime at) -> std::optional<std::string_view> {
-                          std::optional<double> count;
-                          if (read.hasCclColumn) {
-                              const std::string_view countText = tokens.next();
-                              count = parseFileNumber(countText, context.decimalSeparator);
-                              if (!count) return countText;
-                          }
-                          const std::string_view degreesText = tokens.rest();
-                          const std::optional<double> degrees =
-                              parseFileNumber(degreesText, context.decimalSeparator);
-                          if (!degrees) return degreesText;
-                          if (count) ccl.add(at, ccl.size() == 0 ? 0.0 : *count * context.cclGain);
-                          bht.add(at, *degrees);
-                          return std::nullopt;
-                      });
+    read.stop = readDataLines(
+        {lines, ' ', time, timeHeading, fileName},
+        [&](LineTokens& tokens, rvx::DateTime at) -> std::optional<std::string_view> {
+            std::optional<double> count;
+            if (read.hasCclColumn) {
+                const std::string_view countText = tokens.next();
+                count = rvx::parseDoubleEitherSeparator(countText, context.decimalSeparator);
+                if (!count) return countText;
+            }
+            const std::string_view degreesText = tokens.rest();
+            const std::optional<double> degrees =
+                rvx::parseDoubleEitherSeparator(degreesText, context.decimalSeparator);
+            if (!degrees) return degreesText;
+            if (count) ccl.add(at, ccl.size() == 0 ? 0.0 : *count * context.cclGain);
+            bht.add(at, *degrees);
+            return std::nullopt;
+        });
     read.CCL = ccl.toDataSet();
     read.BHT = bht.toDataSet();
     return read;

@@ -1,7 +1,7 @@
 #include "veltrix/readers/line_time.h"
 
+#include "common/number_parse.h"
 #include "common/text_catalogue.h"
-#include "veltrix/readers/file_number.h"
 
 namespace veltrix {
 
@@ -14,7 +14,8 @@ rvx::Result<rvx::DateTime> LineTimeConverter::take(LineTokens& tokens) const {
     switch (unit_) {
         case TimeUnit::Seconds:
         case TimeUnit::Hours: {
-            const std::optional<double> elapsed = parseFileNumber(first, decimalSeparator_);
+            const std::optional<double> elapsed =
+                rvx::parseDoubleEitherSeparator(first, decimalSeparator_);
             if (!elapsed) {
                 return rvx::fail('\'' + std::string(first) + "' " +
                                  rvx::trText("GaugeFile", "is not a valid number"));

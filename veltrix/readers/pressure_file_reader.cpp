@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/date_parse.h"
+#include "common/number_parse.h"
 #include "common/text_catalogue.h"
 #include "veltrix/readers/data_line_loop.h"
-#include "veltrix/readers/file_number.h"
 #include "veltrix/readers/gauge_start.h"
 #include "veltrix/readers/header_text.h"
 #include "veltrix/readers/point_columns.h"
@@ -61,24 +61,25 @@ GaugeFileRead readPressureText(std::string_view text, const GaugeReadContext& co
     const LineTimeConverter time(timeUnitOf(read.timeUnitToken, TimeTokenReader::Pressure),
                                  read.start, dates, context.decimalSeparator);
     const std::string timeHeading = rvx::trText(kContext, "Incopatible Time format ");
-    read.stop =
-        readDataLines({lines, separator, time, timeHeading, fileName},
-                      [&](LineTokens& tokens, rvx::DateTime at) -> std::optional<std::string_view> {
-                          // A line adds its points only when all its values are numbers.
-                          const std::string_view pressureText = tokens.next();
-                          const std::optional<double> value =
-                              parseFileNumber(pressureText, context.decimalSeparator);
-                          if (!value) return pressureText;
-                          const std::string_view temperatureText = tokens.next();
-                          std::optional<double> degrees;
-                          if (!temperatureText.empty()) {
-                              degrees = parseFileNumber(temperatureText, context.decimalSeparator);
-                              if (!degrees) return temperatureText;
-                              temperature.add(at, *degrees);
-                          }
-                          pressure.add(at, *value);
-                          return std::nullopt;
-                      });
+    read.stop = readDataLines(
+        {lines, separator, time, timeHeading, fileName},
+        [&](LineTokens& tokens, rvx::DateTime at) -> std::optional<std::string_view> {
+            // A line adds its points only when all its values are numbers.
+            const std::string_view pressureText = tokens.next();
+            const std::optional<double> value =
+                rvx::parseDoubleEitherSeparator(pressureText, context.decimalSeparator);
+            if (!value) return pressureText;
+            const std::string_view temperatureText = tokens.next();
+            std::optional<double> degrees;
+            if (!temperatureText.empty()) {
+                degrees =
+                    rvx::parseDoubleEitherSeparator(temperatureText, context.decimalSeparator);
+                if (!degrees) return temperatureText;
+                temperature.add(at, *degrees);
+            }
+            pressure.add(at, *value);
+            return std::nullopt;
+        });
     read.Pressure = pressure.toDataSet();
     read.Temperature = temperature.toDataSet();
     return read;

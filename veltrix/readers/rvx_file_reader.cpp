@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "common/number_parse.h"
 #include "common/text_catalogue.h"
 #include "veltrix/readers/data_line_loop.h"
-#include "veltrix/readers/file_number.h"
 #include "veltrix/readers/gauge_start.h"
 #include "veltrix/readers/header_text.h"
 #include "veltrix/readers/point_columns.h"
@@ -74,7 +74,7 @@ GaugeFileRead readRvxText(std::string_view text, const GaugeReadContext& context
                           for (double& value : values) {
                               const std::string_view token = tokens.next();
                               const std::optional<double> number =
-                                  parseFileNumber(token, context.decimalSeparator);
+                                  rvx::parseDoubleEitherSeparator(token, context.decimalSeparator);
                               if (!number) return token;
                               value = *number;
                           }

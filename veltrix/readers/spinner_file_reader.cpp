@@ -1,8 +1,8 @@
 #include "veltrix/readers/spinner_file_reader.h"
 
+#include "common/number_parse.h"
 #include "common/text_catalogue.h"
 #include "veltrix/readers/data_line_loop.h"
-#include "veltrix/readers/file_number.h"
 #include "veltrix/readers/gauge_start.h"
 #include "veltrix/readers/header_text.h"
 #include "veltrix/readers/point_columns.h"
@@ -35,15 +35,16 @@ GaugeFileRead readSpinnerText(std::string_view text, const GaugeReadContext& con
     const LineTimeConverter time(timeUnitOf(read.timeUnitToken, TimeTokenReader::Spinner),
                                  read.start, dates, context.decimalSeparator);
     const std::string timeHeading = rvx::trText(kContext, "Incopatible Time format ");
-    read.stop = readDataLines(
-        {lines, ' ', time, timeHeading, fileName},
-        [&](LineTokens& tokens, rvx::DateTime at) -> std::optional<std::string_view> {
-            const std::string_view rateText = tokens.rest();
-            const std::optional<double> rate = parseFileNumber(rateText, context.decimalSeparator);
-            if (!rate) return rateText;
-            spinner.add(at, *rate);
-            return std::nullopt;
-        });
+    read.stop =
+        readDataLines({lines, ' ', time, timeHeading, fileName},
+                      [&](LineTokens& tokens, rvx::DateTime at) -> std::optional<std::string_view> {
+                          const std::string_view rateText = tokens.rest();
+                          const std::optional<double> rate =
+                              rvx::parseDoubleEitherSeparator(rateText, context.decimalSeparator);
+                          if (!rate) return rateText;
+                          spinner.add(at, *rate);
+                          return std::nullopt;
+                      });
     read.Spinner = spinner.toDataSet();
     return read;
 }

@@ -62,10 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         InfoCase{"info --ccl " + kFixtures + "/gauge/no_such.rec", 1, {}},
         InfoCase{"info --gauge " + kFixtures + "/gauge/spinner.rec",
                  2,
-                 {"veltrix-cli: info does not know --gauge"}},
+                 {"veltrix-cli info: unknown option --gauge"}},
         InfoCase{"info --rvx", 2, {}},
-        InfoCase{"--help", 0, {"usage: veltrix-cli COMMAND [ARGS...]"}},
-        InfoCase{"--version", 0, {"veltrix-cli 1.89"}}));
+        InfoCase{
+            "info --rvx " + kFixtures + "/rvx/nulls.rvx --ccl " + kFixtures + "/gauge/ccl_rtd.rec",
+            2,
+            {"veltrix-cli info: give one of --depth, --rvx, --pressure, --ccl, --spinner"}}));
 
 }  // namespace
 }  // namespace veltrix

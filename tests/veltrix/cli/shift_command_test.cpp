@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/text_file.h"
+#include "tests/common/temp_folder.h"
 #include "tests/veltrix/cli/cli_run.h"
 
 namespace veltrix {
@@ -11,24 +12,16 @@ namespace {
 
 class ShiftCommand : public ::testing::Test {
 protected:
-    ShiftCommand()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("veltrix_cli_shift_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-        std::filesystem::create_directories(folder_);
-    }
-    ~ShiftCommand() override { std::filesystem::remove_all(folder_); }
-
     std::string copy(const std::string& fixture) const {
         const std::filesystem::path from = std::string(RVX_FIXTURES_DIR) + "/" + fixture;
-        const std::filesystem::path to = folder_ / from.filename();
+        const std::filesystem::path to = folder_.file(from.filename().string());
         std::filesystem::copy_file(from, to);
         return to.string();
     }
     static std::string contents(const std::string& path) { return rvx::readTextFile(path).value(); }
 
 private:
-    std::filesystem::path folder_;
+    const rvx::testing::TempFolder folder_;
 };
 
 TEST_F(ShiftCommand, WritesTheNewStartThatTheReaderThenReads) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/text_file.h"
+#include "tests/common/temp_folder.h"
 #include "tests/support/scripted_user_port.h"
 #include "veltrix/readers/depth_file_load.h"
 #include "veltrix/readers/gauge_file_load.h"
@@ -33,17 +34,9 @@ void expectShifted(const std::vector<double>& before, const DataSet& after, doub
 // Loads copies of fixtures, so that rewrites leave the fixtures alone.
 class ClockAlignment : public ::testing::Test {
 protected:
-    ClockAlignment()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("veltrix_clock_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-        std::filesystem::create_directories(folder_);
-    }
-    ~ClockAlignment() override { std::filesystem::remove_all(folder_); }
-
     std::filesystem::path copy(const std::string& fixture) {
         const std::filesystem::path from = std::string(RVX_FIXTURES_DIR) + "/" + fixture;
-        const std::filesystem::path to = folder_ / from.filename();
+        const std::filesystem::path to = folder_.file(from.filename().string());
         std::filesystem::copy_file(from, to);
         return to;
     }
@@ -58,7 +51,7 @@ protected:
     rvx::testing::ScriptedUserPort port;
 
 private:
-    std::filesystem::path folder_;
+    const rvx::testing::TempFolder folder_;
 };
 
 TEST_F(ClockAlignment, OneHourOnTheDepthStartMovesTheDepthTimesOnlyAndRewritesTheFile) {

@@ -9,8 +9,10 @@
 
 #include "common/text_catalogue.h"
 #include "common/text_file.h"
+#include "rvxmod/download/output_units.h"
 #include "rvxmod/download/rvx_writer.h"
 #include "rvxmod/model/tool_types.h"
+#include "tests/common/temp_folder.h"
 #include "tests/rvxmod/download/linear_converter.h"
 #include "tests/support/scripted_user_port.h"
 #include "veltrix/readers/gauge_file_reader.h"
@@ -33,16 +35,17 @@ std::string decodeXml(std::string text) {
     return text;
 }
 
-std::string between(const std::string& text, const std::string& open, const std::string& close,
-                    std::size_t& from) {
-    const std::size_t start = text.find(open, from);
+// The content of the next element of the name from `from` on (its tag may carry attributes).
+std::string element(const std::string& text, const std::string& name, std::size_t& from) {
+    const std::size_t tag = text.find("<" + name, from);
+    const std::size_t start = tag == std::string::npos ? tag : text.find('>', tag);
     if (start == std::string::npos) {
         from = std::string::npos;
         return {};
     }
-    const std::size_t end = text.find(close, start + open.size());
+    const std::size_t end = text.find("</" + name + ">", start);
     from = end;
-    return decodeXml(text.substr(start + open.size(), end - start - open.size()));
+    return decodeXml(text.substr(start + 1, end - start - 1));
 }
 
 // The Spanish catalogue of RVXModular, as context and source text to translation.
@@ -57,11 +60,11 @@ std::map<std::pair<std::string, std::string>, std::string> spanishCatalogue() {
          context = text.find("<context>", context + 1)) {
         const std::size_t contextEnd = text.find("</context>", context);
         std::size_t at = context;
-        const std::string name = between(text, "<name>", "</name>", at);
+        const std::string name = element(text, "name", at);
         while (true) {
-            const std::string source = between(text, "<source>", "</source>", at);
+            const std::string source = element(text, "source", at);
             if (at == std::string::npos || at > contextEnd) break;
-            const std::string translation = between(text, "<translation>", "</translation>", at);
+            const std::string translation = element(text, "translation", at);
             catalogue[{name, source}] = translation;
         }
     }
@@ -93,13 +96,6 @@ struct WrittenCase {
 
 class WrittenFiles : public ::testing::TestWithParam<WrittenCase> {
 protected:
-    WrittenFiles()
-        : folder_(std::filesystem::temp_directory_path() /
-                  (std::string("veltrix_written_rvx_") + GetParam().name)) {
-        std::filesystem::create_directories(folder_);
-    }
-    ~WrittenFiles() override { std::filesystem::remove_all(folder_); }
-
     // Piezo 123, CCL 7, RTD 5, Spinner 42 and a second RTD (an extra column) record three
     // samples; the second lacks a spinner reading.
     std::filesystem::path write() {
@@ -133,14 +129,20 @@ protected:
         options.time = c.time;
         const rvxmod::testing::LinearConverter converter;
         rvx::testing::ScriptedUserPort user;
-        const std::filesystem::path path = folder_ / "job.rvx";
+        const std::filesystem::path path = folder_.file("job.rvx");
         const rvxmod::RvxFileContext context{memory, options, converter, user};
         EXPECT_TRUE(rvxmod::SaveDownload(path, job, samples, false, c.realValues, context).ok());
+        pressureUnit_ = c.realValues ? rvxmod::pressureUnitText(options) : "RawP";
+        spinnerUnit_ = rvxmod::spinnerUnitText(options);
         return path;
     }
 
+    // The unit texts the writer used, in its language.
+    std::string pressureUnit_;
+    std::string spinnerUnit_;
+
 private:
-    std::filesystem::path folder_;
+    const rvx::testing::TempFolder folder_;
 };
 
 TEST_P(WrittenFiles, ReadBackWithEveryReadingAtItsTime) {
@@ -178,8 +180,8 @@ TEST_P(WrittenFiles, ReadBackWithEveryReadingAtItsTime) {
     EXPECT_DOUBLE_EQ(read->CCL.y(2), 13);
     EXPECT_DOUBLE_EQ(read->BHT.y(0), c.realValues ? 80.0 : 8000);
     EXPECT_DOUBLE_EQ(read->Spinner.y(1), 3.0);
-    EXPECT_EQ(read->units.pressure, c.realValues ? "psiA" : "RawP");
-    EXPECT_EQ(read->units.spinner, "Revs/Sec");
+    EXPECT_EQ(read->units.pressure, pressureUnit_);
+    EXPECT_EQ(read->units.spinner, spinnerUnit_);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/text_file.h"
+#include "tests/common/temp_folder.h"
 
 namespace veltrix {
 namespace {
@@ -39,28 +40,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 class StartTimeRewrite : public ::testing::Test {
 protected:
-    StartTimeRewrite()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("veltrix_rewrite_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-        std::filesystem::create_directories(folder_);
-    }
-    ~StartTimeRewrite() override { std::filesystem::remove_all(folder_); }
-
     std::filesystem::path file(const std::string& name, const std::string& text) const {
-        const std::filesystem::path path = folder_ / name;
+        const std::filesystem::path path = folder_.file(name);
         EXPECT_TRUE(rvx::writeFileAtomically(path, text).ok());
         return path;
     }
 
-    std::filesystem::path folder_;
+    const rvx::testing::TempFolder folder_;
 };
 
 TEST_F(StartTimeRewrite, ReplacesTheFileInItsOwnFolder) {
     const auto path = file("job.rvx", "Start of job : 2024/01/15 10:00:00\r\n0.1 2\r\n");
     ASSERT_TRUE(rewriteStartTime(path, "2024/01/15 09:00:00").ok());
     EXPECT_EQ(rvx::readTextFile(path).value(), "Start of job :2024/01/15 09:00:00\r\n0.1 2\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()),
                             std::filesystem::directory_iterator()),
               1);
 }
@@ -69,7 +62,7 @@ TEST_F(StartTimeRewrite, AFailedRewriteLeavesTheOriginalByteForByteAndSaysWhy) {
     const std::string original = "Start of job : 2024/01/15 10:00:00\r\n0.1 2\r\n";
     const auto path = file("job.rvx", original);
     // The temporary file cannot be created where a folder of its name stands.
-    std::filesystem::create_directory(folder_ / "job.rvx.tmp~");
+    std::filesystem::create_directory(folder_.file("job.rvx.tmp~"));
     const rvx::Status written = rewriteStartTime(path, "2024/01/15 09:00:00");
     ASSERT_FALSE(written.ok());
     EXPECT_NE(written.error().message.find(path.string()), std::string::npos);
@@ -79,7 +72,7 @@ TEST_F(StartTimeRewrite, AFailedRewriteLeavesTheOriginalByteForByteAndSaysWhy) {
     const rvx::Status refused = rewriteStartTime(noStart, "2024/01/15 09:00:00");
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().message, "No start line to change was found in " + noStart.string());
-    EXPECT_FALSE(rewriteStartTime(folder_ / "missing.rvx", "x").ok());
+    EXPECT_FALSE(rewriteStartTime(folder_.file("missing.rvx"), "x").ok());
 }
 
 TEST(StartTextForFile, WritesTheDateInTheOrderItsReaderReads) {

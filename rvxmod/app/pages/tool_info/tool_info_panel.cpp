@@ -11,7 +11,7 @@
 #include "rvxmod/app/pages/config/memory_tool_actions.h"
 #include "rvxmod/app/pages/config/memory_tools.h"
 #include "rvxmod/app/pages/config_page.h"
-#include "rvxmod/app/pages/tool_info/download_settings.h"
+#include "rvxmod/download/download_settings.h"
 #include "rvxmod/app/pages/tool_info/job_grid_view.h"
 #include "rvxmod/app/pages/tool_info/port_choice.h"
 #include "rvxmod/app/pages/tool_info/tool_chain_grid_view.h"
