@@ -30,10 +30,7 @@ GaugeFileRead readCclText(std::string_view text, const GaugeReadContext& context
     read.kind = DataKind::Ccl;
     LineCursor lines(text);
     const FileDateRules dates = fileDateRulesOf(context);
-    if (!takeStart(read, startAfterColon(lines.next()), dates,
-                   rvx::trText(kContext, "Incompatible Date format"))) {
-        return read;
-    }
+    if (!takeStartOfFirstLine(read, lines, dates)) return read;
     skipToUnitsLine(lines);
     LineTokens units(lines.next(), ' ');
     read.timeUnitToken = std::string(units.next());

@@ -1,6 +1,8 @@
 #include "veltrix/readers/gauge_start.h"
 
+#include "common/text_catalogue.h"
 #include "veltrix/readers/gauge_messages.h"
+#include "veltrix/readers/header_text.h"
 
 namespace veltrix {
 
@@ -14,6 +16,11 @@ bool takeStart(GaugeFileRead& read, std::string_view startText, const FileDateRu
     }
     read.start = *start;
     return true;
+}
+
+bool takeStartOfFirstLine(GaugeFileRead& read, LineCursor& lines, const FileDateRules& dates) {
+    return takeStart(read, startAfterColon(lines.next()), dates,
+                     rvx::trText("GaugeFile", "Incompatible Date format"));
 }
 
 FileDateRules fileDateRulesOf(const GaugeReadContext& context) {

@@ -21,10 +21,7 @@ GaugeFileRead readSpinnerText(std::string_view text, const GaugeReadContext& con
     read.kind = DataKind::Spinner;
     LineCursor lines(text);
     const FileDateRules dates = fileDateRulesOf(context);
-    if (!takeStart(read, startAfterColon(lines.next()), dates,
-                   rvx::trText(kContext, "Incompatible Date format"))) {
-        return read;
-    }
+    if (!takeStartOfFirstLine(read, lines, dates)) return read;
     for (int i = 0; i < kLinesBeforeUnits; ++i) lines.next();
     const auto [timeToken, unit] = firstToken(lines.next());
     read.timeUnitToken = std::string(timeToken);
