@@ -1,6 +1,4 @@
 // rvxmod-cli download: the "Download Job" command with its dialogs answered by flags.
-#include <unistd.h>
-
 #include <algorithm>
 #include <iostream>
 #include <iterator>
@@ -8,21 +6,20 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <system_error>
 #include <variant>
 
 #include "common/date_parse.h"
 #include "common/number_parse.h"
+#include "rvxmod/cli/cal_file_flags.h"
 #include "rvxmod/cli/cli_commands.h"
 #include "rvxmod/cli/cli_preferences.h"
 #include "rvxmod/cli/console_user_port.h"
 #include "rvxmod/cli/download_settings_flags.h"
 #include "rvxmod/cli/download_user_port.h"
 #include "rvxmod/cli/memory_session.h"
+#include "rvxmod/cli/run_folder.h"
 #include "rvxmod/download/download_engine.h"
 #include "rvxmod/download/download_settings.h"
-#include "rvxmod/download/identity_cal_source.h"
-#include "rvxmod/download/tool_memory_cal_source.h"
 
 namespace rvxmod::cli {
 namespace {
@@ -32,7 +29,7 @@ struct DownloadOptions {
     int jobNumber = 0;  // from 1
     std::filesystem::path out;
     std::optional<rvx::DateTime> start;
-    std::map<std::string, std::filesystem::path> calFiles;
+    NamedCalFiles calFiles;
 };
 
 std::optional<rvx::DateTime> parseStart(const std::string& text) {
@@ -60,31 +57,11 @@ std::variant<DownloadOptions, std::string> optionsOf(const rvx::cli::Arguments& 
         options.start = parseStart(*start);
         if (!options.start) return "--start takes \"yyyy/mm/dd hh:nn:ss\", not " + *start;
     }
-    for (const std::string& cal : args.values("--cal")) {
-        const std::size_t equals = cal.find('=');
-        if (equals == std::string::npos) return "--cal takes IDENTITY=FILE, not " + cal;
-        options.calFiles[cal.substr(0, equals)] = cal.substr(equals + 1);
-    }
+    auto calFiles = namedCalFilesOf(args);
+    if (!calFiles) return calFiles.error().message;
+    options.calFiles = std::move(calFiles).value();
     return options;
 }
-
-// A folder of this run for the calibration files taken from the tool, removed at the end.
-class RunFolder {
-public:
-    RunFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("rvxmod-cli-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(path_, error_);
-    }
-    ~RunFolder() { std::filesystem::remove_all(path_, error_); }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-    std::error_code error_;
-};
 
 void printJobs(const DownloadSummary& summary) {
     for (const DownloadedJob& job : summary.jobs) {
@@ -125,14 +102,11 @@ int runDownload(const rvx::cli::Invocation& invocation) {
     // The window's own mapping from the preferences, so both write the same files.
     DownloadSettings settings =
         downloadSettingsOf(flagged->preferences, flagged->filter, runFolder.path());
-    const bool onTool = settings.calibration.location == CalFileLocation::OnTool;
-    ToolMemoryCalSource toolFiles(toolLink, toolString.Memory, user);
-    // Named files come first; the tool's own files only where they were asked for.
-    IdentityCalSource calFiles(options.calFiles, onTool ? &toolFiles : nullptr);
-    settings.calibration.location = CalFileLocation::OnTool;
+    CommandLineCalFiles calFiles(options.calFiles, settings.calibration, toolLink,
+                                 toolString.Memory, user);
     rvx::DateTime start = options.start.value_or(rvx::nowDateTime());
-    const DownloadSession session{toolLink, toolString, memory.buffers().badBlocks,
-                                  calFiles, user,       start};
+    const DownloadSession session{toolLink,          toolString, memory.buffers().badBlocks,
+                                  calFiles.source(), user,       start};
     const DownloadRequest request{
         options.allJobs, static_cast<std::size_t>(std::max(options.jobNumber - 1, 0)), options.out};
     const DownloadSummary summary = buttonDownloadClick(session, settings, request);

@@ -71,6 +71,7 @@ void Job::clear() {
     selection = {};
     eventMarks = {};
     mergeRun = {};
+    syncPoints.clear();
     flags = {};
 }
 
