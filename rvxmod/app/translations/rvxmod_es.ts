@@ -45,6 +45,64 @@
     </message>
 </context>
 <context>
+    <name>Battery</name>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Deg C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Deg F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Total power used for this job (Amp Hours):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Battery life remaining after this job (est):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>CAUTION: Insufficient battery life for this job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>The battery usage calculator assumes a 25% self discharge from the battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>The Current Draw Files can not be found. Please re-install the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Error: Can not have negative Job Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Error: Job temperature is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CalDatesForm</name>
     <message>
         <location filename="../../link/cal_dates_form.cpp"/>
@@ -237,6 +295,7 @@
     <name>Memory</name>
     <message>
         <location filename="../../memory/block_group.cpp"/>
+        <location filename="../../program/program_tool.cpp"/>
         <source>Error while erasing - Some data may have been lost.</source>
         <translation>Error al borrar - Es posible que se hayan perdido datos.</translation>
     </message>
@@ -247,8 +306,52 @@
     </message>
     <message>
         <location filename="../../memory/supervisor_reads.cpp"/>
+        <location filename="../../program/program_tool.cpp"/>
         <source>Read failed, reset tool and check communications</source>
         <translation>Falló la lectura, reinicie la herramienta y revise las comunicaciones</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <location filename="../../program/prg_file.cpp"/>
+        <source>Program</source>
+        <translation type="unfinished">Programar</translation>
+    </message>
+    <message>
+        <location filename="../../program/prg_file.cpp"/>
+        <source>File is not a valid program (prg) file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_area.cpp"/>
+        <source>The program is too long: the tool counts at most 119304 hours from the start of a job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_tool.cpp"/>
+        <source>The program could not be written completely. Check communications and program the tool again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_tool.cpp"/>
+        <source>Erase failed, possible low battery, bad tool communications, or bad memory block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_tool.cpp"/>
+        <source>The slowest allowable sample rate is 1.82 hours per sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_validation.cpp"/>
+        <source>Error: Invalid number format. All digits must be 0-9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../program/program_validation.cpp"/>
+        <source>Interval Duration must not be blank for interval number </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -417,6 +520,75 @@
         <location filename="../../download/rvx_writer.cpp"/>
         <source>Null Value : </source>
         <translation>Valor nulo : </translation>
+    </message>
+</context>
+<context>
+    <name>Sample</name>
+    <message>
+        <location filename="../pages/sample/sampling_panel.cpp"/>
+        <location filename="../../sampling/sampling_run.cpp"/>
+        <source>There are no tools connected. Cannot sample.</source>
+        <translation>No hay herramientas conectadas. No se puede muestrear.</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/display_labels.cpp"/>
+        <source>Raw</source>
+        <translation>Crudo</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/display_labels.cpp"/>
+        <source>CCL</source>
+        <translation>CCL</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/display_labels.cpp"/>
+        <source>RTD</source>
+        <translation>RTD</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/display_labels.cpp"/>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/display_labels.cpp"/>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/display_labels.cpp"/>
+        <source>Revs</source>
+        <translation>Revs</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/display_labels.cpp"/>
+        <source>SN</source>
+        <translation>N° S</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/sample_log.cpp"/>
+        <source>Cannot write the sample file </source>
+        <translation>No se puede escribir el archivo de muestras </translation>
+    </message>
+    <message>
+        <location filename="../../sampling/sampling_run.cpp"/>
+        <source>Select file to save samples to</source>
+        <translation>Seleccione el archivo donde guardar las muestras</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/sampling_run.cpp"/>
+        <source>Sample File (*.rvx)</source>
+        <translation>Archivo de muestras (*.rvx)</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/sampling_run.cpp"/>
+        <source>any files (*.*)</source>
+        <translation>todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/sampling_run.cpp"/>
+        <source>. Sampling stopped.</source>
+        <translation>. Muestreo detenido.</translation>
     </message>
 </context>
 <context>
@@ -749,6 +921,7 @@
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
+        <location filename="../../program/program_tool.cpp"/>
         <source>There is no memory module present, cannot perform this action.</source>
         <translation>No hay módulo de memoria, no se puede realizar esta acción.</translation>
     </message>
@@ -1245,6 +1418,29 @@
     </message>
 </context>
 <context>
+    <name>rvxmod::app::SamplingPanel</name>
+    <message>
+        <location filename="../pages/sample/sampling_panel.cpp"/>
+        <source>Start Sampling</source>
+        <translation>Iniciar muestreo</translation>
+    </message>
+    <message>
+        <location filename="../pages/sample/sampling_panel.cpp"/>
+        <source>Start sampling data from connected gauges</source>
+        <translation>Iniciar el muestreo de los sensores conectados</translation>
+    </message>
+    <message>
+        <location filename="../pages/sample/sampling_panel.cpp"/>
+        <source>Stop Sampling</source>
+        <translation>Detener muestreo</translation>
+    </message>
+    <message>
+        <location filename="../pages/sample/sampling_panel.cpp"/>
+        <source>Stop sampling from connected gauges</source>
+        <translation>Detener el muestreo de los sensores conectados</translation>
+    </message>
+</context>
+<context>
     <name>rvxmod::app::TForm1</name>
     <message>
         <location filename="../help_file.cpp"/>
@@ -1454,8 +1650,8 @@
     <name>rvxmod::app::TFormSample</name>
     <message>
         <location filename="../pages/sample_page.cpp"/>
-        <source>Log Samples to File</source>
-        <translation>Guardar muestras en archivo</translation>
+        <source>Log to File</source>
+        <translation>Guardar en archivo</translation>
     </message>
     <message>
         <location filename="../pages/sample_page.cpp"/>
@@ -1469,8 +1665,8 @@
     </message>
     <message>
         <location filename="../pages/sample_page.cpp"/>
-        <source>Write every live sample to a sample file</source>
-        <translation>Escribir cada muestra en vivo en un archivo</translation>
+        <source>Logs sample values for connected gauges to file</source>
+        <translation>Guarda en un archivo los valores muestreados de los sensores conectados</translation>
     </message>
     <message>
         <location filename="../pages/sample_page.cpp"/>
@@ -1484,13 +1680,13 @@
     </message>
     <message>
         <location filename="../pages/sample_page.cpp"/>
-        <source>Sample Values</source>
-        <translation>Valores de muestra</translation>
+        <source>Sample Format</source>
+        <translation>Formato de muestra</translation>
     </message>
     <message>
         <location filename="../pages/sample_page.cpp"/>
-        <source>Show and log raw counts or calibrated values</source>
-        <translation>Mostrar y guardar cuentas crudas o valores calibrados</translation>
+        <source>Show sample data in Real or Raw values</source>
+        <translation>Muestra los datos en valores reales o crudos</translation>
     </message>
 </context>
 <context>

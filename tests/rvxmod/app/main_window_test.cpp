@@ -122,7 +122,8 @@ private Q_SLOTS:
             {&window.toolInfoPage(),
              {"EditComDevice", "ButtonConnectRVX", "buttonDownload", "CheckBoxDownloadAllJobs",
               "ButtonEraseAllJobs"}},
-            {&window.samplePage(), {"RadioGroupLogSamples", "RadioGroupRealOrRaw"}},
+            {&window.samplePage(),
+             {"buttonGetData", "RadioGroupLogSamples", "RadioGroupRealOrRawSampling"}},
         };
         std::size_t count = 0;
         for (bool on : {false, true}) {
@@ -156,7 +157,7 @@ private Q_SLOTS:
         QVERIFY(started.window->sounds().switches().effectsOn);
         QVERIFY(started.window->sounds().switches().voiceOn);
         QCOMPARE(started.child<RadioGroup>("RadioGroupLogSamples")->index(), 1);
-        QCOMPARE(started.child<RadioGroup>("RadioGroupRealOrRaw")->index(), 1);
+        QCOMPARE(started.child<RadioGroup>("RadioGroupRealOrRawSampling")->index(), 1);
         QVERIFY(!QFile::exists(started.preferencesPath()));
 
         QDir(started.folder->path()).mkpath("TempCalFiles/sub");
