@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 
 #include "rvxmod/app/main_window.h"
+#include "rvxmod/program/current_draw_folder.h"
 #include "rvxmod/shell/preferences.h"
 #include "rvxmod/shell/preferences_location.h"
 
@@ -16,7 +17,11 @@ int main(int argc, char* argv[]) {
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     const rvxmod::app::MainWindowSetup setup{
         QDir::currentPath(),
-        QDir(configFolder).filePath(QLatin1String(rvxmod::kPreferencesFileName.data()))};
+        QDir(configFolder).filePath(QLatin1String(rvxmod::kPreferencesFileName.data())),
+        QString::fromStdString(rvxmod::program::currentDrawFolder(
+                                   QCoreApplication::applicationDirPath().toStdString(),
+                                   QDir::currentPath().toStdString())
+                                   .string())};
     rvxmod::app::TForm1 window(setup);
     window.show();
     return QApplication::exec();

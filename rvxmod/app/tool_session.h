@@ -40,8 +40,10 @@ public:
     void requestStop() { stop_.request_stop(); }
     std::stop_token stopToken() const { return stop_.get_token(); }
 
-    // The Connect button's sequence with the memory module's steps; call from an operation.
-    void connectToolString(const link::ConnectOptions& options, rvx::UserPort& user);
+    // The Connect button's sequence with the memory module's steps and the read-back of the
+    // program grid once the memory module has answered; call from an operation.
+    void connectToolString(const link::ConnectOptions& options, rvx::UserPort& user,
+                           std::function<void()> refreshProgramGrid = {});
     bool connected() const { return connected_; }
 
     // Only while no operation runs, or from inside one.

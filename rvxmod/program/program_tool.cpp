@@ -108,7 +108,10 @@ bool ButtonProgramToolClick(link::ToolLink& link, const ConnectedToolString& too
     }
     if (!memory::eraseBlockGroup(link, user, buffers.backup, kBlockZero,
                                  memory::EraseRestore::Others)) {
-        putBlockZeroBack(link, before, user);
+        // Without the whole group backed up the erase was never sent and block 0 is untouched.
+        if (buffers.backup.blocksHeld() == memory::kEraseGroupBlocks) {
+            putBlockZeroBack(link, before, user);
+        }
         user.showError(rvx::trText("Program",
                                    "Erase failed, possible low battery, bad tool communications, "
                                    "or bad memory block"));

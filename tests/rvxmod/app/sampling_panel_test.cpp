@@ -13,9 +13,6 @@
 
 namespace rvxmod::app {
 
-using testing::kOperationTimeoutMs;
-using testing::SimulatedWindow;
-
 namespace {
 
 // The display windows open now, in the order they were placed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,7 +10,6 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
-#include <vector>
 
 #include "rvxmod/app/dialogs/message_window.h"
 #include "rvxmod/app/main_window.h"
@@ -19,10 +19,9 @@
 #include "rvxmod/sim/recorded_memory.h"
 #include "rvxmod/sim/simulator_port.h"
 
-namespace rvxmod::app::testing {
+namespace rvxmod::app {
 
-constexpr int kOperationTimeoutMs = 60000;
-constexpr int kMemoryType = 3;
+inline constexpr int kOperationTimeoutMs = 60000;
 
 // A tool string with recorded jobs in memory, on virtual time, behind the window's Tool Info page.
 struct SimulatedWindow {
@@ -34,10 +33,10 @@ struct SimulatedWindow {
     bool answerYes = false;  // questions are cancelled unless this is set
     QTimer messageAnswerer;
 
-    SimulatedWindow() {
+    explicit SimulatedWindow(const QString& currentDrawFolder = {}) {
         jobs = sim::recordScenarioJobs(sim::demoScenario(), simulator.flash());
-        window = std::make_unique<TForm1>(
-            MainWindowSetup{folder.path(), folder.filePath(QStringLiteral("QZ_RVXMod.ini"))});
+        window = std::make_unique<TForm1>(MainWindowSetup{
+            folder.path(), folder.filePath(QStringLiteral("QZ_RVXMod.ini")), currentDrawFolder});
         auto clock = std::make_unique<link::VirtualClock>();
         auto port = std::make_unique<sim::SimulatorPort>(simulator, *clock, "sim");
         QVERIFY(
@@ -83,4 +82,4 @@ struct SimulatedWindow {
     }
 };
 
-}  // namespace rvxmod::app::testing
+}  // namespace rvxmod::app

@@ -24,10 +24,11 @@
 #include "tests/rvxmod/app/simulated_window.h"
 
 namespace rvxmod::app {
+namespace {
 
-using testing::kMemoryType;
-using testing::kOperationTimeoutMs;
-using testing::SimulatedWindow;
+constexpr int kMemoryType = 3;
+
+}  // namespace
 
 class ToolInfoPanelTest : public QObject {
     Q_OBJECT
@@ -121,6 +122,8 @@ private Q_SLOTS:
     void readBlockWritesTheBlockToTheMemo() {
         SimulatedWindow sim;
         sim.connectTo(QStringLiteral("sim"));
+        QCoreApplication::processEvents();
+        QCOMPARE(sim.cell("StringGridProgram", 0, 1), QStringLiteral("1.0"));
         const sim::FlashAddress firstJobBlock = sim.jobs.front().first;
         sim.child<QSpinBox>("SpinEditChip")->setValue(firstJobBlock.chip);
         sim.child<QSpinBox>("SpinEditSector")->setValue(firstJobBlock.sector);
@@ -157,6 +160,9 @@ private Q_SLOTS:
         const auto block = sim.simulator.flash().readBlock(firstJobBlock);
         QVERIFY(block &&
                 std::ranges::all_of(*block, [](std::uint8_t byte) { return byte == 0xFF; }));
+        // The Program page reads the program back: the format left none.
+        QCoreApplication::processEvents();
+        QVERIFY(sim.cell("StringGridProgram", 0, 1).isEmpty());
     }
 
     void calFilesFormListsTheCalibratedTools() {
