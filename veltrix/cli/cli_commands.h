@@ -10,5 +10,6 @@ using rvx::cli::kExitUsage;
 
 // The commands of veltrix-cli, each with its usage, options and handler.
 rvx::cli::Command infoCommand();
+rvx::cli::Command mergeCommand();
 
 }  // namespace veltrix::cli
