@@ -15,11 +15,15 @@
 #include "veltrix/app/base_time_chart.h"
 #include "veltrix/app/company_logo_box.h"
 #include "veltrix/app/crosshair.h"
+#include "veltrix/app/gradient_chart.h"
+#include "veltrix/app/gradient_page.h"
 #include "veltrix/app/locale_format_settings.h"
+#include "veltrix/app/merge_pages.h"
 #include "veltrix/app/report_info_pages.h"
 #include "veltrix/app/series_editor.h"
 #include "veltrix/app/tool_string_page.h"
 #include "veltrix/merge/ccl_gain.h"
+#include "veltrix/merge/depth_interval.h"
 #include "veltrix/project/well_info_template.h"
 #include "veltrix/readers/depth_file_load.h"
 #include "veltrix/readers/depth_well_info.h"
@@ -34,13 +38,6 @@ QString text(const char* english) {
 // Top-level tabs, in their order.
 enum Tab { DepthTab, PressureTab, CclTab, SpinnerTab, GradientTab, ReportInfoTab, MergeTab };
 enum DepthPage { BaseDepthPage, BaseTimePage };
-
-// A tab whose own pages are filled by later commands.
-QTabWidget* pagesNamed(std::initializer_list<const char*> captions, QWidget* parent) {
-    auto* pages = new QTabWidget(parent);
-    for (const char* caption : captions) pages->addTab(new QWidget(pages), text(caption));
-    return pages;
-}
 
 }  // namespace
 
@@ -75,15 +72,16 @@ void TVedadizizo::createPages() {
     depthPages_->addTab(chart1_, text("Base Depth"));
     depthPages_->addTab(chart2_, text("Base Time"));
     reportInfo_ = new ReportInfoPages(wellInfo_, jobLog_, job_, port_, pages_);
+    gradientPage_ = new GradientPage(gradients_, job_, port_, pages_);
+    mergePages_ = new MergePages(job_, port_, pages_);
 
     pages_->addTab(depthPages_, text("Depth Data"));
     pages_->addTab(new QWidget(pages_), text("Pressure Data"));
     pages_->addTab(new QWidget(pages_), text("CCL Data"));
     pages_->addTab(new QWidget(pages_), text("Spinner Data"));
-    pages_->addTab(pagesNamed({"Table", "Gradient Plot"}, pages_), text("Gradient"));
+    pages_->addTab(gradientPage_, text("Gradient"));
     pages_->addTab(reportInfo_, text("Report Info"));
-    pages_->addTab(pagesNamed({"   Whole Merge Data   ", "Selected Run"}, pages_),
-                   text("Merge data"));
+    pages_->addTab(mergePages_, text("Merge data"));
 
     crosshairBox_ = new QCheckBox(text("&Crosshair Cursor"), central);
     crosshairBox_->setObjectName(QStringLiteral("CheckBoxCrosshair"));
@@ -111,6 +109,7 @@ void TVedadizizo::connectCommands() {
     connect(c.clear, &QAction::triggered, this, &TVedadizizo::clearCommand);
     connect(c.exit, &QAction::triggered, this, &QWidget::close);
     connect(c.editActualGraph, &QAction::triggered, this, &TVedadizizo::editActualGraph);
+    connect(c.saveProject, &QAction::triggered, this, &TVedadizizo::saveProjectCommand);
     const auto showDepthPage = [this](int page) {
         if (job_.data.Depth.size() <= 1) return;
         pages_->setCurrentIndex(DepthTab);
@@ -144,12 +143,56 @@ void TVedadizizo::connectCommands() {
     for (DataChart* chart : {static_cast<DataChart*>(chart1_), static_cast<DataChart*>(chart2_)}) {
         connect(chart, &DataChart::readout, this, &TVedadizizo::showReadout);
     }
+    connectMergeCommands();
+    connectGradientCommands();
+}
+
+void TVedadizizo::connectGradientCommands() {
+    connect(gradientPage_, &QTabWidget::currentChanged, this, &TVedadizizo::pageChanged);
+    GradientChart* chart = &gradientPage_->chart();
+    connect(chart, &DataChart::readout, this, &TVedadizizo::showReadout);
+    connect(chart, &GradientChart::depthReadout, this, &TVedadizizo::showHint);
+    connect(chart, &GradientChart::noPointUnderMouse, this, [this] { showHint(projectName_); });
+    connect(gradientPage_, &GradientPage::tableHint, this,
+            [this](const QString& hint) { showHint(hint.isEmpty() ? projectName_ : hint); });
+}
+
+void TVedadizizo::connectMergeCommands() {
+    const MainCommands& c = commands_;
+    MergePages* merge = mergePages_;
+    connect(c.mergeAll, &QAction::triggered, merge, &MergePages::mergeAll);
+    connect(c.mergePlotBaseTime, &QAction::triggered, merge, &MergePages::showBaseTime);
+    connect(c.mergePlotBaseDepth, &QAction::triggered, merge, &MergePages::showBaseDepth);
+    connect(c.clearMergePlot, &QAction::triggered, merge, &MergePages::clearMergePlot);
+    connect(c.clearSelectedPoints, &QAction::triggered, merge, &MergePages::clearSelectedPoints);
+    connect(c.deleteSelectedRun, &QAction::triggered, merge, &MergePages::deleteSelectedRun);
+    connect(c.includePseudoDensity, &QAction::toggled, merge, &MergePages::setIncludePseudoDensity);
+    connect(c.depthStepValue, &QAction::triggered, this, [this] { askDepthInterval(job_, port_); });
+    for (QAction* save : {c.saveLasFile, c.saveLasButton}) {
+        connect(save, &QAction::triggered, this, [this] { mergePages_->saveLasFile(wellInfo_); });
+    }
+    connect(merge, &MergePages::tabWanted, this, &TVedadizizo::showMergeTab);
+    connect(merge, &MergePages::mergeStateChanged, this, &TVedadizizo::updateCommands);
+    connect(merge, &MergePages::runMerged, this, [this] { showHint(projectName_); });
+    connect(merge, &QTabWidget::currentChanged, this, &TVedadizizo::pageChanged);
+    for (DataChart* chart : {static_cast<DataChart*>(&merge->wholeMerge()),
+                             static_cast<DataChart*>(&merge->selectedRun())}) {
+        connect(chart, &DataChart::readout, this, &TVedadizizo::showReadout);
+    }
+    connect(&merge->wholeMerge(), &MergeChart::hint, this,
+            [this](const QString& hint) { showHint(hint.isEmpty() ? projectName_ : hint); });
+}
+
+void TVedadizizo::showMergeTab(bool shown) {
+    pages_->setTabVisible(MergeTab, shown);
+    if (shown) pages_->setCurrentIndex(MergeTab);
 }
 
 void TVedadizizo::applySettings() {
     settings_ = loadSettings(setup_.configFolder / kSettingsFileName, job_.locale.decimalSeparator);
     job_.depthInterval = settings_.depthInterval;
     job_.cclGain = settings_.cclGain;
+    job_.includePseudoDensity = settings_.pseudoMerge;
     commands_.includePseudoDensity->setChecked(settings_.pseudoMerge);
     reportInfo_->logo().setLogoPath(QString::fromStdString(settings_.logoFileName));
     commands_.useToolString->setChecked(settings_.useToolString);
@@ -178,18 +221,22 @@ void TVedadizizo::reset() {
     pages_->hide();
     crosshairBox_->setChecked(false);
     crosshairBox_->hide();
+    mergePages_->clearMergePlot();
     refreshCharts();
     currentChart_ = NoChart;
     projectName_.clear();
     offerUtility_ = false;
     if (!job_.flags.projectLoading) {
-        WellInfoFromTemplate loaded = loadWellInfoTemplate(setup_.configFolder, port_);
+        WellInfoFromTemplate loaded = loadWellInfoTemplate(
+            {.program = setup_.programFolder, .user = setup_.configFolder}, port_);
         wellInfo_ = std::move(loaded.info);
         reportInfo_->reloadWellInfo(loaded.readFromFile);
     }
     jobLog_.clear();
     reportInfo_->reloadJobLog();
     reportInfo_->toolStringPage().reload();
+    gradients_ = {};
+    gradientPage_->reload();
     for (int tab = 0; tab < pages_->count(); ++tab) pages_->setTabVisible(tab, false);
     pages_->setCurrentIndex(DepthTab);
     updateCommands();
@@ -211,9 +258,9 @@ void TVedadizizo::updateCommands() {
          {c.depthFile, c.rvxFile, c.pressure, c.collarRtd, c.temperature, c.spinnerFile, c.clear}) {
         enable(reader, true);
     }
-    for (QAction* needsData : {c.saveLasFile, c.saveLasButton, c.mergeAll}) {
-        enable(needsData, loaded);
-    }
+    enable(c.mergeAll, loaded);
+    const bool runMerged = job_.flags.merged && !job_.mergeRun.empty();
+    for (QAction* save : {c.saveLasFile, c.saveLasButton}) enable(save, loaded && runMerged);
 }
 
 void TVedadizizo::setCommandsEnabled(bool enabled) {
@@ -233,12 +280,18 @@ void TVedadizizo::showReadout(const QString& first, const QString& second) {
 void TVedadizizo::refreshCharts() {
     chart1_->showJob();
     chart2_->showJob();
+    mergePages_->refresh();
 }
 
 void TVedadizizo::pageChanged() {
     currentChart_ = NoChart;
     if (pages_->currentWidget() == depthPages_) {
         currentChart_ = depthPages_->currentIndex() == BaseDepthPage ? BaseDepthCode : BaseTimeCode;
+    }
+    if (pages_->currentWidget() == gradientPage_) currentChart_ = GradientCode;
+    if (pages_->currentWidget() == mergePages_) {
+        currentChart_ = mergePages_->currentIndex() == MergePages::WholeMergePage ? WholeMergeCode
+                                                                                  : SelectedRunCode;
     }
     if (crosshairBox_->isChecked()) setCrosshair(true);
     showHint(projectName_);
@@ -251,12 +304,20 @@ void TVedadizizo::setCrosshair(bool on) {
         crosshair_ = std::make_unique<Crosshair>(*chart1_, Crosshair::Lines::HorizontalOnly);
     } else if (currentChart_ == BaseTimeCode) {
         crosshair_ = std::make_unique<Crosshair>(*chart2_, Crosshair::Lines::Both);
+    } else if (currentChart_ == WholeMergeCode) {
+        crosshair_ = std::make_unique<Crosshair>(mergePages_->wholeMerge(), Crosshair::Lines::Both);
+    } else if (currentChart_ == SelectedRunCode) {
+        crosshair_ =
+            std::make_unique<Crosshair>(mergePages_->selectedRun(), Crosshair::Lines::Both);
     }
 }
 
 void TVedadizizo::loadDepthFileCommand() {
     if (!admitLoad(job_, DataKind::Depth, port_)) return;
-    const std::optional<std::string> path = port_.chooseOpenFile(depthFileChoice());
+    rvx::FileChoice choice = depthFileChoice();
+    choice.filterIndex = settings_.depthOpenFilterIndex;
+    choice.filterChosen = [this](int index) { settings_.depthOpenFilterIndex = index; };
+    const std::optional<std::string> path = port_.chooseOpenFile(choice);
     if (!path) return;
     const DepthLoad load = loadDepthFile(job_, port_, *path);
     if (load.outcome == LoadOutcome::Refused || load.outcome == LoadOutcome::NotFound) return;
@@ -313,9 +374,13 @@ void TVedadizizo::editActualGraph() {
     QCustomPlot* chart = nullptr;
     if (currentChart_ == BaseDepthCode) chart = chart1_;
     if (currentChart_ == BaseTimeCode) chart = chart2_;
+    if (currentChart_ == GradientCode) chart = &gradientPage_->chart();
+    if (currentChart_ == WholeMergeCode) chart = &mergePages_->wholeMerge();
+    if (currentChart_ == SelectedRunCode) chart = &mergePages_->selectedRun();
     if (!chart) return;
     SeriesEditor editor(*chart, this);
     editor.exec();
+    if (currentChart_ == WholeMergeCode) mergePages_->wholeMerge().layOutAxes();
 }
 
 void TVedadizizo::deletePlotPictures() const {
@@ -334,8 +399,9 @@ void TVedadizizo::closeEvent(QCloseEvent* event) {
     if (job_.flags.dataLoaded) {
         const YesNoCancel answer =
             setup_.askYesNoCancel(rvx::trText("Veltrix", "Save project before exiting?"));
-        // Project saving is not built yet: Yes counts as a save that was cancelled.
-        if (answer != YesNoCancel::No) {
+        // A save that writes nothing keeps the window, so nothing typed is lost.
+        if (answer == YesNoCancel::Cancel ||
+            (answer == YesNoCancel::Yes && !saveProjectCommand())) {
             event->ignore();
             return;
         }

@@ -10,7 +10,9 @@
 #include "veltrix/app/main_commands.h"
 #include "veltrix/app/yes_no_cancel.h"
 #include "veltrix/data/job.h"
+#include "veltrix/gradients/stop_gradients.h"
 #include "veltrix/project/job_log.h"
+#include "veltrix/project/project_state.h"
 #include "veltrix/project/settings.h"
 #include "veltrix/project/well_info.h"
 
@@ -24,14 +26,18 @@ class BaseDepthChart;
 class BaseTimeChart;
 class Crosshair;
 class DataChart;
+class GradientPage;
+class MergePages;
 class ReportInfoPages;
 struct WellInfoChanges;
 
 // What the main window takes from its surroundings: the per-user folder holding the settings and
-// the well information template, and the three-way question asked on closing.
+// the well information template, the three-way question asked on closing, and the program's
+// folder, where the shipped well information template is looked for first.
 struct MainWindowSetup {
     std::filesystem::path configFolder;
     YesNoCancelQuestion askYesNoCancel;
+    std::filesystem::path programFolder = {};
 };
 
 // The main window of the office program: owns the job, its charts and the report information.
@@ -39,7 +45,14 @@ class TVedadizizo final : public QMainWindow {
     Q_OBJECT
 public:
     // Chart codes of the current chart ("Edit Actual Graph" edits it); 0 = none.
-    enum ChartCode { NoChart = 0, BaseDepthCode = 1, BaseTimeCode = 2 };
+    enum ChartCode {
+        NoChart = 0,
+        BaseDepthCode = 1,
+        BaseTimeCode = 2,
+        WholeMergeCode = 4,
+        SelectedRunCode = 5,
+        GradientCode = 6
+    };
 
     TVedadizizo(rvx::UserPort& port, MainWindowSetup setup);
     ~TVedadizizo() override;
@@ -58,12 +71,19 @@ public:
     void loadDepthFileCommand();
     void clearCommand();
     void editActualGraph();
+    // "Save Project": answers true when the project file was written.
+    bool saveProjectCommand();
 
     const Job& job() const { return job_; }
     const WellInfo& wellInfo() const { return wellInfo_; }
     const JobLog& jobLog() const { return jobLog_; }
+    const StopGradients& gradients() const { return gradients_; }
+    GradientPage& gradientPage() { return *gradientPage_; }
+    // What a project file keeps of the job as it stands.
+    ProjectState projectState() const;
     const MainCommands& commands() const { return commands_; }
     ReportInfoPages& reportInfo() { return *reportInfo_; }
+    MergePages& mergePages() { return *mergePages_; }
     QTabWidget& pages() { return *pages_; }
     QLabel& statusPanel(int index) { return *panels_.at(static_cast<std::size_t>(index)); }
     int currentChart() const { return currentChart_; }
@@ -77,6 +97,9 @@ private:
     void createPages();
     void createStatusBar();
     void connectCommands();
+    void connectMergeCommands();
+    void connectGradientCommands();
+    void showMergeTab(bool shown);
     void applySettings();
     void storeSettings();
     void updateCommands();
@@ -95,6 +118,7 @@ private:
     Job job_;
     WellInfo wellInfo_;
     JobLog jobLog_;
+    StopGradients gradients_;
     Settings settings_;
     MainCommands commands_;
     QTabWidget* pages_ = nullptr;
@@ -103,6 +127,8 @@ private:
     BaseDepthChart* chart1_ = nullptr;
     BaseTimeChart* chart2_ = nullptr;
     ReportInfoPages* reportInfo_ = nullptr;
+    GradientPage* gradientPage_ = nullptr;
+    MergePages* mergePages_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     std::array<QLabel*, 3> panels_{};
     std::unique_ptr<Crosshair> crosshair_;

@@ -570,6 +570,12 @@
 <context>
     <name>Sample</name>
     <message>
+        <location filename="../pages/sample/sampling_panel.cpp"/>
+        <location filename="../../sampling/sampling_run.cpp"/>
+        <source>There are no tools connected. Cannot sample.</source>
+        <translation>No hay herramientas conectadas. No se puede muestrear.</translation>
+    </message>
+    <message>
         <location filename="../../sampling/display_labels.cpp"/>
         <source>Raw</source>
         <translation>Crudo</translation>
@@ -597,12 +603,12 @@
     <message>
         <location filename="../../sampling/display_labels.cpp"/>
         <source>Revs</source>
-        <translation>Rev</translation>
+        <translation>Revs</translation>
     </message>
     <message>
         <location filename="../../sampling/display_labels.cpp"/>
         <source>SN</source>
-        <translation>NS</translation>
+        <translation>N° S</translation>
     </message>
     <message>
         <location filename="../../sampling/sample_log.cpp"/>
@@ -612,7 +618,7 @@
     <message>
         <location filename="../../sampling/sampling_run.cpp"/>
         <source>Select file to save samples to</source>
-        <translation>Elija el archivo donde guardar las muestras</translation>
+        <translation>Seleccione el archivo donde guardar las muestras</translation>
     </message>
     <message>
         <location filename="../../sampling/sampling_run.cpp"/>
@@ -623,11 +629,6 @@
         <location filename="../../sampling/sampling_run.cpp"/>
         <source>any files (*.*)</source>
         <translation>todos los archivos (*.*)</translation>
-    </message>
-    <message>
-        <location filename="../../sampling/sampling_run.cpp"/>
-        <source>There are no tools connected. Cannot sample.</source>
-        <translation>No hay herramientas conectadas. No se puede muestrear.</translation>
     </message>
     <message>
         <location filename="../../sampling/sampling_run.cpp"/>
@@ -1538,6 +1539,29 @@
     </message>
 </context>
 <context>
+    <name>rvxmod::app::SamplingPanel</name>
+    <message>
+        <location filename="../pages/sample/sampling_panel.cpp"/>
+        <source>Start Sampling</source>
+        <translation>Iniciar muestreo</translation>
+    </message>
+    <message>
+        <location filename="../pages/sample/sampling_panel.cpp"/>
+        <source>Start sampling data from connected gauges</source>
+        <translation>Iniciar el muestreo de los sensores conectados</translation>
+    </message>
+    <message>
+        <location filename="../pages/sample/sampling_panel.cpp"/>
+        <source>Stop Sampling</source>
+        <translation>Detener muestreo</translation>
+    </message>
+    <message>
+        <location filename="../pages/sample/sampling_panel.cpp"/>
+        <source>Stop sampling from connected gauges</source>
+        <translation>Detener el muestreo de los sensores conectados</translation>
+    </message>
+</context>
+<context>
     <name>rvxmod::app::TForm1</name>
     <message>
         <location filename="../help_file.cpp"/>
@@ -1780,8 +1804,8 @@
     <name>rvxmod::app::TFormSample</name>
     <message>
         <location filename="../pages/sample_page.cpp"/>
-        <source>Log Samples to File</source>
-        <translation>Guardar muestras en archivo</translation>
+        <source>Log to File</source>
+        <translation>Guardar en archivo</translation>
     </message>
     <message>
         <location filename="../pages/sample_page.cpp"/>
@@ -1795,8 +1819,8 @@
     </message>
     <message>
         <location filename="../pages/sample_page.cpp"/>
-        <source>Write every live sample to a sample file</source>
-        <translation>Escribir cada muestra en vivo en un archivo</translation>
+        <source>Logs sample values for connected gauges to file</source>
+        <translation>Guarda en un archivo los valores muestreados de los sensores conectados</translation>
     </message>
     <message>
         <location filename="../pages/sample_page.cpp"/>
@@ -1810,13 +1834,13 @@
     </message>
     <message>
         <location filename="../pages/sample_page.cpp"/>
-        <source>Sample Values</source>
-        <translation>Valores de muestra</translation>
+        <source>Sample Format</source>
+        <translation>Formato de muestra</translation>
     </message>
     <message>
         <location filename="../pages/sample_page.cpp"/>
-        <source>Show and log raw counts or calibrated values</source>
-        <translation>Mostrar y guardar cuentas crudas o valores calibrados</translation>
+        <source>Show sample data in Real or Raw values</source>
+        <translation>Muestra los datos en valores reales o crudos</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,16 @@ TEST(SelectedRun, NothingWithoutAStartAndARefusedRunLeavesNoRecords) {
               std::vector<std::string>{"The depth interval must be at least 0.001."});
 }
 
+TEST(SelectedRun, APickOfOnePointTwiceIsReportedAsNoRun) {
+    Job job = runJob();
+    selectRun(job, 10, 10);
+    rvx::testing::ScriptedUserPort port;
+    EXPECT_FALSE(computeSelectedRun(job, port));
+    EXPECT_EQ(port.textsOf(Kind::Warning),
+              std::vector<std::string>{
+                  "The selected run holds no depth step: pick two points further apart."});
+}
+
 TEST(MergePlotCommands, DeletingTheRunLeavesNothingToSave) {
     Job job = runJob();
     job.flags.merged = true;
@@ -99,8 +109,8 @@ struct IntervalEntry {
     std::size_t errors;
 };
 
-TEST(DepthInterval, TakesAPositiveNumberAndRefusesZeroOrNegative) {
-    for (const IntervalEntry& entry : {IntervalEntry{"0.25", 0.25, 0}, IntervalEntry{"abc", 0.1, 0},
+TEST(DepthInterval, TakesAPositiveNumberAndReportsAnythingElse) {
+    for (const IntervalEntry& entry : {IntervalEntry{"0.25", 0.25, 0}, IntervalEntry{"abc", 0.1, 1},
                                        IntervalEntry{std::nullopt, 0.1, 0},
                                        IntervalEntry{"0", 0.1, 1}, IntervalEntry{"-0.1", 0.1, 1}}) {
         Job job;
