@@ -73,7 +73,7 @@ ToolInfoPanel::ToolInfoPanel(TForm1& window, std::unique_ptr<ToolSession> sessio
     line->addWidget(connect_);
     line->addStretch();
     auto* actions = new QWidget(this);
-    actions->setFixedWidth(kJobActionsWidth);
+    actions->setMinimumWidth(kJobActionsWidth);  // wider where a language needs it
     auto* jobActions = new QVBoxLayout(actions);
     jobActions->setContentsMargins(0, 0, 0, 0);
     jobActions->addWidget(download_);
