@@ -67,7 +67,9 @@ bool applyValue(DownloadOptions& options, const std::string& word, const std::st
         options.start = parseStart(value);
         return options.start.has_value();
     } else if (word == "--format" && (value == "raw" || value == "real" || value == "both")) {
-        settings.fileFormat = value == "raw" ? 0 : value == "real" ? 1 : 2;
+        settings.fileFormat = value == "raw"    ? DownloadMode::RawCounts
+                              : value == "real" ? DownloadMode::RealValues
+                                                : DownloadMode::Both;
     } else if (word == "--time" && (value == "hours" || value == "real")) {
         settings.output.time = value == "real" ? TimeColumn::RealTime : TimeColumn::Hours;
     } else if (word == "--cal-location" && (value == "tool" || value == "computer")) {
@@ -191,7 +193,7 @@ int runDownloadCommand(const GlobalOptions& global, std::span<const std::string>
     const RunFolder runFolder;
     options.settings.calibration.startupDirectory = runFolder.path();
     const bool onTool = options.settings.calibration.location == CalFileLocation::OnTool;
-    ToolMemoryCalSource toolFiles(toolLink, toolString.Memory, user);
+    ToolMemoryCalSource toolFiles(toolLink, toolString.Memory);
     // Named files come first; the tool's own files only where they were asked for.
     IdentityCalSource calFiles(options.calFiles, onTool ? &toolFiles : nullptr);
     options.settings.calibration.location = CalFileLocation::OnTool;

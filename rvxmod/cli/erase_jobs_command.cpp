@@ -18,7 +18,8 @@ int runEraseJobsCommand(const GlobalOptions& options, std::span<const std::strin
     AnsweringUserPort user(console, *yes);
     MemorySession session(user);
     if (!session.connect(options, false)) return kExitFailure;
-    if (!memory::eraseAllJobs(session.toolLink(), session.toolString(), session.buffers(), user)) {
+    if (!memory::eraseAllJobs(session.toolLink(), session.toolString(), session.buffers(), user)
+             .ok()) {
         return kExitFailure;
     }
     printJobList(std::cout, session.toolString(), session.buffers(), user);

@@ -26,6 +26,7 @@ int runFormatCommand(const GlobalOptions& options, std::span<const std::string> 
                                   {}};
     return memory::startFormat(session.toolLink(), session.toolString(),
                                session.buffers().badBlocks, user, view)
+                   .ok()
                ? kExitOk
                : kExitFailure;
 }

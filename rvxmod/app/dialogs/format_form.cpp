@@ -104,7 +104,8 @@ void TFormFormat::startFormat() {
     panel_.runOnTool(
         [&session, &user, view, formatted] {
             *formatted = memory::startFormat(session.link(), session.toolString(),
-                                             session.buffers().badBlocks, user, view);
+                                             session.buffers().badBlocks, user, view)
+                             .ok();
         },
         [this, formatted] { finish(*formatted); });
 }

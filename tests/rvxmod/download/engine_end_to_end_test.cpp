@@ -70,7 +70,7 @@ TEST_F(EngineTest, CommandLineDownloadWritesTheEngineFiles) {
 
     sim::recordScenarioJobs(sim::demoScenario(), line.flash());
     ASSERT_TRUE(memory::updateMemoryInfo(*line.link, line.toolString, line.buffers, line.user));
-    settings.fileFormat = 2;
+    settings.fileFormat = DownloadMode::Both;
     settings.calibration.location = CalFileLocation::OnComputer;
     line.user.paths = {(fs::current_path() / "engine").string()};
     for (std::size_t job = 0; job < line.toolString.Memory.Jobs.size(); ++job) {
