@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace rvx {
@@ -23,18 +24,31 @@ struct DecimalDigits {
 constexpr int kSignificantDigits = 18;
 constexpr int kGeneralDigits = 15;
 
-DecimalDigits decimalDigits(double value) {
+void stripTrailingZeros(DecimalDigits& number) {
+    const std::size_t last = number.digits.find_last_not_of('0');
+    number.digits.resize(last == std::string::npos ? 0 : last + 1);
+}
+
+// The digits std::to_chars gives in scientific form: `precision` digits after the first, correctly
+// rounded from the exact binary value, or without a precision the fewest that read back as the
+// same double.
+DecimalDigits scientificDigits(double value, std::optional<int> precision) {
     DecimalDigits result;
     result.negative = std::signbit(value);
     if (value == 0) return result;
-    // "d.ddddddddddddddddde±x": correctly rounded from the exact binary value.
     char text[48];
-    const auto end = std::to_chars(std::begin(text), std::end(text), std::fabs(value),
-                                   std::chars_format::scientific, kSignificantDigits - 1)
-                         .ptr;
+    const double magnitude = std::fabs(value);
+    const auto end = precision ? std::to_chars(std::begin(text), std::end(text), magnitude,
+                                               std::chars_format::scientific, *precision)
+                                     .ptr
+                               : std::to_chars(std::begin(text), std::end(text), magnitude,
+                                               std::chars_format::scientific)
+                                     .ptr;
     const std::string_view scientific(text, static_cast<std::size_t>(end - text));
     const std::size_t e = scientific.find('e');
-    result.digits = std::string(1, scientific[0]) + std::string(scientific.substr(2, e - 2));
+    for (const char c : scientific.substr(0, e)) {
+        if (c != '.') result.digits += c;
+    }
     const char* exponentStart = scientific.data() + e + 1;
     if (*exponentStart == '+') ++exponentStart;
     std::from_chars(exponentStart, end, result.exponent);
@@ -42,9 +56,14 @@ DecimalDigits decimalDigits(double value) {
     return result;
 }
 
-void stripTrailingZeros(DecimalDigits& number) {
-    const std::size_t last = number.digits.find_last_not_of('0');
-    number.digits.resize(last == std::string::npos ? 0 : last + 1);
+DecimalDigits decimalDigits(double value) {
+    return scientificDigits(value, kSignificantDigits - 1);
+}
+
+DecimalDigits shortestDigits(double value) {
+    DecimalDigits number = scientificDigits(value, std::nullopt);
+    stripTrailingZeros(number);
+    return number;
 }
 
 // Keeps the first `keep` digits, rounding half away from zero.
@@ -87,23 +106,14 @@ std::string digitsFrom(const DecimalDigits& number, int first, int count) {
     return text;
 }
 
-}  // namespace
-
-std::string formatFixed(double value, int decimals, char decimalSeparator, char thousandSeparator) {
-    if (!std::isfinite(value)) return formatGeneral(value, decimalSeparator);
-    DecimalDigits number = decimalDigits(value);
-    roundDigits(number, number.exponent + decimals);
-    std::string text = number.negative && !number.digits.empty() ? "-" : "";
-    text += wholePart(number, thousandSeparator);
-    if (decimals > 0) text += decimalSeparator + digitsFrom(number, number.exponent, decimals);
-    return text;
+std::string nonFinite(double value) {
+    if (std::isnan(value)) return "NAN";
+    return value < 0 ? "-INF" : "INF";
 }
 
-std::string formatGeneral(double value, char decimalSeparator) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-    DecimalDigits number = decimalDigits(value);
-    roundDigits(number, kGeneralDigits);
+// Plain notation up to 15 digits before the separator and from 0.0001 on, otherwise a mantissa
+// and "E" exponent.
+std::string generalLayout(const DecimalDigits& number, char decimalSeparator) {
     if (number.digits.empty()) return "0";
     std::string text = number.negative ? "-" : "";
     const int size = static_cast<int>(number.digits.size());
@@ -117,6 +127,30 @@ std::string formatGeneral(double value, char decimalSeparator) {
         text += decimalSeparator + digitsFrom(number, number.exponent, size - number.exponent);
     }
     return text;
+}
+
+}  // namespace
+
+std::string formatFixed(double value, int decimals, char decimalSeparator, char thousandSeparator) {
+    if (!std::isfinite(value)) return formatGeneral(value, decimalSeparator);
+    DecimalDigits number = decimalDigits(value);
+    roundDigits(number, number.exponent + decimals);
+    std::string text = number.negative && !number.digits.empty() ? "-" : "";
+    text += wholePart(number, thousandSeparator);
+    if (decimals > 0) text += decimalSeparator + digitsFrom(number, number.exponent, decimals);
+    return text;
+}
+
+std::string formatGeneral(double value, char decimalSeparator) {
+    if (!std::isfinite(value)) return nonFinite(value);
+    DecimalDigits number = decimalDigits(value);
+    roundDigits(number, kGeneralDigits);
+    return generalLayout(number, decimalSeparator);
+}
+
+std::string formatShortestExact(double value, char decimalSeparator) {
+    if (!std::isfinite(value)) return nonFinite(value);
+    return generalLayout(shortestDigits(value), decimalSeparator);
 }
 
 }  // namespace rvx

@@ -16,4 +16,8 @@ std::string formatFixed(double value, int decimals, char decimalSeparator = '.',
 // Not-a-number and infinities are "NAN", "INF" and "-INF".
 std::string formatGeneral(double value, char decimalSeparator = '.');
 
+// The same layout with as many significant digits as reading the text back exactly needs (up to
+// 17), so a stored value returns bit for bit; most values give the same text as formatGeneral.
+std::string formatShortestExact(double value, char decimalSeparator = '.');
+
 }  // namespace rvx

@@ -26,4 +26,9 @@ std::optional<double> parseDouble(std::string_view text, char decimalSeparator) 
     return value;
 }
 
+std::optional<double> parseDoubleEitherSeparator(std::string_view text, char decimalSeparator) {
+    if (const auto value = parseDouble(text, decimalSeparator)) return value;
+    return parseDouble(text, decimalSeparator == ',' ? '.' : ',');
+}
+
 }  // namespace rvx

@@ -14,6 +14,10 @@ namespace rvx {
 // not the separator, infinities and values out of range are not.
 std::optional<double> parseDouble(std::string_view text, char decimalSeparator = '.');
 
+// The same, but a number written where the other of "." and "," is the separator reads too, so
+// files written under another locale keep their values.
+std::optional<double> parseDoubleEitherSeparator(std::string_view text, char decimalSeparator);
+
 namespace detail {
 // The trimmed text without a leading '+' (which from_chars refuses); "+-1" stays invalid.
 inline std::string_view unsignedPlus(std::string_view text) {

@@ -14,4 +14,10 @@ void installTextLookup(TextLookup lookup);
 
 std::string trText(const char* context, const char* sourceText);
 
+// Marks a text that a table keeps for a later trText(context, text), so that the catalogue script
+// (scripts/update-catalogue) finds it; the text is returned unchanged.
+constexpr const char* catalogueText(const char* /*context*/, const char* sourceText) {
+    return sourceText;
+}
+
 }  // namespace rvx

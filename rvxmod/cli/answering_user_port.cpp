@@ -3,15 +3,15 @@
 namespace rvxmod::cli {
 
 bool AnsweringUserPort::askYesNo(std::string_view text) {
-    return yes_ || console_.askYesNo(text);
+    return yes_ || inner().askYesNo(text);
 }
 
 bool AnsweringUserPort::askYesCancel(std::string_view text) {
-    return yes_ || console_.askYesCancel(text);
+    return yes_ || inner().askYesCancel(text);
 }
 
 std::optional<std::string> AnsweringUserPort::nextPath(const rvx::FileChoice& choice) {
-    if (paths_.empty()) return console_.chooseOpenFile(choice);
+    if (paths_.empty()) return inner().chooseOpenFile(choice);
     std::string path = std::move(paths_.front());
     paths_.pop_front();
     return path;

@@ -12,17 +12,6 @@ namespace rvxmod::cli {
 
 namespace {
 
-constexpr std::string_view kCalsUsage =
-    "usage: rvxmod-cli cals list\n"
-    "       rvxmod-cli cals save ROW=FILE... [--yes]   (ROW 0..5 of the list)\n"
-    "       rvxmod-cli cals retrieve FOLDER [--yes]\n"
-    "       rvxmod-cli cals delete --yes\n";
-
-int usage() {
-    std::cerr << kCalsUsage;
-    return kExitUsage;
-}
-
 void printGrid(const memory::SaveCalsGrid& grid) {
     std::cout << "row\ttool\tserial\tstatus\tcal file\n";
     for (std::size_t row = 0; row < grid.rows.size(); ++row) {
@@ -48,36 +37,34 @@ std::optional<std::map<std::size_t, std::string>> filesByRow(std::span<const std
     return files;
 }
 
-}  // namespace
-
-int runCalsCommand(const GlobalOptions& options, std::span<const std::string> args) {
-    if (args.empty()) return usage();
-    const std::string& action = args[0];
-    std::vector<std::string> rest(args.begin() + 1, args.end());
-    const auto yesFlag = std::find(rest.begin(), rest.end(), "--yes");
-    const bool yes = yesFlag != rest.end();
-    if (yes) rest.erase(yesFlag);
+int runCals(const rvx::cli::Invocation& invocation) {
+    const std::vector<std::string>& words = invocation.args().words();
+    if (words.empty()) return invocation.usageError("give list, save, retrieve or delete");
+    const std::string& action = words[0];
+    const std::span<const std::string> rest(words.begin() + 1, words.end());
 
     std::deque<std::string> paths;
     std::array<bool, memory::kCalSlotCount> checked{};
     if (action == "save") {
         const auto files = filesByRow(rest);
-        if (!files || files->empty()) return usage();
+        if (!files || files->empty()) return invocation.usageError("save takes ROW=FILE words");
         for (const auto& [row, path] : *files) {
             checked[row] = true;
             paths.push_back(path);
         }
     } else if (action == "retrieve") {
-        if (rest.size() != 1) return usage();
+        if (rest.size() != 1) return invocation.usageError("retrieve takes one FOLDER");
         paths.push_back(rest[0]);
-    } else if ((action != "list" && action != "delete") || !rest.empty()) {
-        return usage();
+    } else if (action != "list" && action != "delete") {
+        return invocation.usageError("unknown action " + action);
+    } else if (!rest.empty()) {
+        return invocation.usageError(action + " takes no further words");
     }
 
     ConsoleUserPort console;
-    AnsweringUserPort user(console, yes, std::move(paths));
+    AnsweringUserPort user(console, invocation.args().has("--yes"), std::move(paths));
     MemorySession session(user);
-    if (!session.connect(options, true)) return kExitFailure;
+    if (!session.connect(globalOptionsOf(invocation.global()), true)) return kExitFailure;
     memory::SaveCalsGrid grid = memory::fillSaveCalsGrid(session.toolString());
     memory::CalStorage storage{session.toolLink(), session.toolString(), user,
                                session.buffers().backup, session.buffers().keepErased};
@@ -94,6 +81,20 @@ int runCalsCommand(const GlobalOptions& options, std::span<const std::string> ar
     }
     printGrid(grid);
     return done ? kExitOk : kExitFailure;
+}
+
+}  // namespace
+
+rvx::cli::Command calsCommand() {
+    return {"cals",
+            "list\nsave ROW=FILE... [--yes]\nretrieve FOLDER [--yes]\ndelete --yes",
+            "list, save, retrieve or delete the cal files kept in the memory module",
+            {{"--yes",
+              {},
+              "answer Yes to the questions (a file of another sensor, an existing "
+              "folder, deleting)"}},
+            runCals,
+            "ROW is the row 0..5 of \"cals list\"; the files are saved in row order."};
 }
 
 }  // namespace rvxmod::cli

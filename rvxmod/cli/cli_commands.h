@@ -1,29 +1,25 @@
 #pragma once
 
-#include <span>
-#include <string>
+#include "common/cli_program.h"
 
 namespace rvxmod::cli {
 
-// Options that come before the command word.
-struct GlobalOptions {
-    std::string port;  // serial device; empty: try the devices present
-    int baud = 0;      // 0: 230400 first, then 19200
-};
+using rvx::cli::kExitFailure;
+using rvx::cli::kExitOk;
+using rvx::cli::kExitUsage;
 
-// Exit status of every command.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;
-inline constexpr int kExitUsage = 2;
-
-int runInfoCommand(const GlobalOptions& options, std::span<const std::string> args);
-int runConvertCommand(const GlobalOptions& options, std::span<const std::string> args);
-int runBbtCommand(const GlobalOptions& options, std::span<const std::string> args);
-int runFormatCommand(const GlobalOptions& options, std::span<const std::string> args);
-int runEraseJobsCommand(const GlobalOptions& options, std::span<const std::string> args);
-int runReadBlockCommand(const GlobalOptions& options, std::span<const std::string> args);
-int runReadLineCommand(const GlobalOptions& options, std::span<const std::string> args);
-int runCalsCommand(const GlobalOptions& options, std::span<const std::string> args);
-int runDownloadCommand(const GlobalOptions& options, std::span<const std::string> args);
+// The commands of rvxmod-cli, each with its usage, options and handler.
+rvx::cli::Command infoCommand();
+rvx::cli::Command convertCommand();
+rvx::cli::Command bbtCommand();
+rvx::cli::Command formatCommand();
+rvx::cli::Command eraseJobsCommand();
+rvx::cli::Command readBlockCommand();
+rvx::cli::Command readLineCommand();
+rvx::cli::Command calsCommand();
+rvx::cli::Command downloadCommand();
+rvx::cli::Command programCommand();
+rvx::cli::Command readProgramCommand();
+rvx::cli::Command batteryCommand();
 
 }  // namespace rvxmod::cli

@@ -35,42 +35,26 @@ struct ConvertOptions {
     int rate = 10;
 };
 
-int usage(const std::string& problem) {
-    std::cerr << "rvxmod-cli convert: " << problem << "\n"
-              << "usage: rvxmod-cli convert --cal FILE [--method coefficients|wavecal] "
-                 "[--residuals]\n"
-              << "       rvxmod-cli convert --cal FILE.tdat [--precision none|on|adv] "
-                 "[--level L] [--rate R]\n";
-    return kExitUsage;
-}
-
-// Returns the options, or the reason they are not usable.
-std::variant<ConvertOptions, std::string> parseOptions(std::span<const std::string> args) {
+// The options given, or the reason they are not usable.
+std::variant<ConvertOptions, std::string> optionsOf(const rvx::cli::Arguments& args) {
     ConvertOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        if (word == "--residuals") {
-            options.residuals = true;
-            continue;
-        }
-        if (i + 1 >= args.size()) return word + " needs a value";
-        const std::string& value = args[++i];
-        if (word == "--cal") {
-            options.calFile = value;
-        } else if (word == "--method" && (value == "coefficients" || value == "wavecal")) {
-            options.method =
-                value == "wavecal" ? CalculationMethod::WaveCal : CalculationMethod::Coefficients;
-        } else if (word == "--precision" && (value == "none" || value == "on" || value == "adv")) {
-            options.precision = value == "none" ? TPrec::None
-                                : value == "on" ? TPrec::PrecisionOn
-                                                : TPrec::PrecisionOnAdv;
-        } else if ((word == "--level" || word == "--rate") && rvx::parseInteger<int>(value)) {
-            (word == "--level" ? options.level : options.rate) = *rvx::parseInteger<int>(value);
-        } else {
-            return "unknown option or value: " + word + " " + value;
-        }
-    }
+    if (!args.words().empty()) return "unexpected word " + args.words().front();
+    options.calFile = args.value("--cal").value_or("");
     if (options.calFile.empty()) return std::string("--cal FILE is required");
+    if (args.value("--method") == "wavecal") options.method = CalculationMethod::WaveCal;
+    options.residuals = args.has("--residuals");
+    const std::string precision = args.value("--precision").value_or("on");
+    options.precision = precision == "none"  ? TPrec::None
+                        : precision == "adv" ? TPrec::PrecisionOnAdv
+                                             : TPrec::PrecisionOn;
+    for (const auto& [name, field] :
+         {std::pair{"--level", &options.level}, std::pair{"--rate", &options.rate}}) {
+        const auto text = args.value(name);
+        if (!text) continue;
+        const auto value = rvx::parseInteger<int>(*text);
+        if (!value) return std::string(name) + " takes a whole number, not " + *text;
+        *field = *value;
+    }
     return options;
 }
 
@@ -165,18 +149,18 @@ int printResiduals(const std::string& calFile) {
     return status;
 }
 
-}  // namespace
-
-int runConvertCommand(const GlobalOptions&, std::span<const std::string> args) {
-    const auto parsed = parseOptions(args);
-    if (const auto* problem = std::get_if<std::string>(&parsed)) return usage(*problem);
+int runConvert(const rvx::cli::Invocation& invocation) {
+    const auto parsed = optionsOf(invocation.args());
+    if (const auto* problem = std::get_if<std::string>(&parsed)) {
+        return invocation.usageError(*problem);
+    }
     const ConvertOptions& options = std::get<ConvertOptions>(parsed);
     const std::size_t dot = options.calFile.rfind('.');
     const bool rtd =
         dot != std::string::npos &&
         rvx::equalsIgnoringCase(std::string_view(options.calFile).substr(dot + 1), "tdat");
     if (options.residuals) {
-        if (rtd) return usage("--residuals applies to .dat files");
+        if (rtd) return invocation.usageError("--residuals applies to .dat files");
         return printResiduals(options.calFile);
     }
 
@@ -189,6 +173,26 @@ int runConvertCommand(const GlobalOptions&, std::span<const std::string> args) {
         return kExitFailure;
     }
     return rtd ? convertTemperatures(tool, options) : convertPressures(tool);
+}
+
+}  // namespace
+
+rvx::cli::Command convertCommand() {
+    return {"convert",
+            "--cal FILE.dat [--method coefficients|wavecal] [--residuals]\n"
+            "--cal FILE.tdat [--precision none|on|adv] [--level L] [--rate R]",
+            "convert raw counts read from stdin with a calibration file",
+            {
+                {"--cal", "FILE", "the calibration file (.dat pressure, .tdat temperature)"},
+                {"--method", "coefficients|wavecal", "pressure conversion (default coefficients)"},
+                {"--residuals", {}, "print each method's largest miss at the file's own points"},
+                {"--precision", "none|on|adv", "temperature precision mode (default on)"},
+                {"--level", "L", "precision level (default 4)"},
+                {"--rate", "R", "precision rate (default 10)"},
+            },
+            runConvert,
+            "A .dat file reads \"X Y\" per line and prints \"P T\"; a .tdat file reads counts\n"
+            "and prints degrees C; 17 significant digits, -999.25 where there is no value."};
 }
 
 }  // namespace rvxmod::cli

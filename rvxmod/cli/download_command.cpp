@@ -14,6 +14,7 @@
 #include "common/number_parse.h"
 #include "rvxmod/cli/cli_commands.h"
 #include "rvxmod/cli/console_user_port.h"
+#include "rvxmod/cli/download_user_port.h"
 #include "rvxmod/cli/memory_session.h"
 #include "rvxmod/download/download_engine.h"
 #include "rvxmod/download/identity_cal_source.h"
@@ -21,8 +22,6 @@
 
 namespace rvxmod::cli {
 namespace {
-
-constexpr int kProgressStepPercent = 10;
 
 struct DownloadOptions {
     bool allJobs = false;
@@ -33,19 +32,6 @@ struct DownloadOptions {
     std::map<std::string, std::filesystem::path> calFiles;
 };
 
-int usage(const std::string& problem) {
-    std::cerr << "rvxmod-cli download: " << problem << "\n"
-              << "usage: rvxmod-cli [--port DEVICE] [--baud 230400|19200] download (--all|--job N)"
-                 " --out DIR\n"
-                 "         [--start \"yyyy/mm/dd hh:nn:ss\"] [--format raw|real|both]"
-                 " [--time hours|real]\n"
-                 "         [--cal-location tool|computer] [--cal IDENTITY=FILE]..."
-                 " [--method coefficients|wavecal]\n"
-                 "  DIR: all jobs go to the proposed data-file folder inside it; one job to the"
-                 " proposed file name\n";
-    return kExitUsage;
-}
-
 std::optional<rvx::DateTime> parseStart(const std::string& text) {
     rvx::FormatSettings settings = rvx::FormatSettings::invariant();
     settings.shortDateFormat = "yyyy/mm/dd";
@@ -54,97 +40,45 @@ std::optional<rvx::DateTime> parseStart(const std::string& text) {
     return parsed.value();
 }
 
-// Sets the option named by word from value; false when the pair is not valid.
-bool applyValue(DownloadOptions& options, const std::string& word, const std::string& value) {
-    DownloadSettings& settings = options.settings;
-    if (word == "--job") {
-        const auto number = rvx::parseInteger<int>(value);
-        if (!number || *number < 1) return false;
-        options.jobNumber = *number;
-    } else if (word == "--out") {
-        options.out = value;
-    } else if (word == "--start") {
-        options.start = parseStart(value);
-        return options.start.has_value();
-    } else if (word == "--format" && (value == "raw" || value == "real" || value == "both")) {
-        settings.fileFormat = value == "raw"    ? DownloadMode::RawCounts
-                              : value == "real" ? DownloadMode::RealValues
-                                                : DownloadMode::Both;
-    } else if (word == "--time" && (value == "hours" || value == "real")) {
-        settings.output.time = value == "real" ? TimeColumn::RealTime : TimeColumn::Hours;
-    } else if (word == "--cal-location" && (value == "tool" || value == "computer")) {
-        settings.calibration.location =
-            value == "tool" ? CalFileLocation::OnTool : CalFileLocation::OnComputer;
-    } else if (word == "--method" && (value == "coefficients" || value == "wavecal")) {
-        settings.calibration.method =
-            value == "wavecal" ? CalculationMethod::WaveCal : CalculationMethod::Coefficients;
-    } else if (word == "--cal" && value.find('=') != std::string::npos) {
-        const std::size_t equals = value.find('=');
-        options.calFiles[value.substr(0, equals)] = value.substr(equals + 1);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-std::variant<DownloadOptions, std::string> parseOptions(std::span<const std::string> args) {
+// The options given, or the reason they are not usable.
+std::variant<DownloadOptions, std::string> optionsOf(const rvx::cli::Arguments& args) {
     DownloadOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--all") {
-            options.allJobs = true;
-            continue;
-        }
-        if (i + 1 >= args.size()) return args[i] + " needs a value";
-        if (!applyValue(options, args[i], args[i + 1]))
-            return "unknown option or value: " + args[i] + " " + args[i + 1];
-        ++i;
+    if (!args.words().empty()) return "unexpected word " + args.words().front();
+    options.allJobs = args.has("--all");
+    if (const auto job = args.value("--job")) {
+        const auto number = rvx::parseInteger<int>(*job);
+        if (!number || *number < 1) return "--job takes a job number from 1, not " + *job;
+        options.jobNumber = *number;
     }
     if (options.allJobs == (options.jobNumber != 0)) return std::string("give --all or --job N");
+    options.out = args.value("--out").value_or("");
     if (options.out.empty()) return std::string("--out DIR is required");
+    if (const auto start = args.value("--start")) {
+        options.start = parseStart(*start);
+        if (!options.start) return "--start takes \"yyyy/mm/dd hh:nn:ss\", not " + *start;
+    }
+    DownloadSettings& settings = options.settings;
+    if (const auto format = args.value("--format"))
+        settings.fileFormat = *format == "raw"    ? DownloadMode::RawCounts
+                              : *format == "real" ? DownloadMode::RealValues
+                                                  : DownloadMode::Both;
+    if (const auto time = args.value("--time"))
+        settings.output.time = *time == "real" ? TimeColumn::RealTime : TimeColumn::Hours;
+    if (const auto location = args.value("--cal-location")) {
+        settings.calibration.location =
+            *location == "tool" ? CalFileLocation::OnTool : CalFileLocation::OnComputer;
+    }
+    if (const auto method = args.value("--method")) {
+        settings.calibration.method =
+            *method == "wavecal" ? CalculationMethod::WaveCal : CalculationMethod::Coefficients;
+    }
+    for (const std::string& cal : args.values("--cal")) {
+        const std::size_t equals = cal.find('=');
+        if (equals == std::string::npos) return "--cal takes IDENTITY=FILE, not " + cal;
+        options.calFiles[cal.substr(0, equals)] = cal.substr(equals + 1);
+    }
     return options;
 }
-
-// The console port with the download's dialogs answered: every proposed folder and file name
-// is taken, the start date and time is the one given, progress is shown in steps.
-class DownloadUserPort final : public rvx::UserPort {
-public:
-    void showError(std::string_view text) override { console_.showError(text); }
-    void showWarning(std::string_view text) override { console_.showWarning(text); }
-    void showNotice(std::string_view text) override { console_.showNotice(text); }
-    bool askYesNo(std::string_view text) override { return console_.askYesNo(text); }
-    bool askYesCancel(std::string_view text) override { return console_.askYesCancel(text); }
-    std::optional<std::string> chooseOpenFile(const rvx::FileChoice& choice) override {
-        return console_.chooseOpenFile(choice);
-    }
-    std::optional<std::string> chooseSaveFile(const rvx::FileChoice& choice) override {
-        return choice.initialPath;
-    }
-    std::optional<std::string> chooseFolder(const rvx::FileChoice& choice) override {
-        return choice.initialPath;
-    }
-    std::optional<rvx::DateTime> askDateTime(std::string_view, rvx::DateTime proposed) override {
-        return proposed;
-    }
-    std::optional<std::string> askText(std::string_view prompt,
-                                       std::string_view proposed) override {
-        return console_.askText(prompt, proposed);
-    }
-    void setStatus(std::string_view text) override { console_.setStatus(text); }
-    void setProgress(int value, int maximum) override {
-        if (maximum <= 0) return;  // the progress bar is hidden
-        const int step = value * 100 / maximum / kProgressStepPercent;
-        if (value == 1) shownStep_ = -1;  // a job begins
-        if (step == shownStep_) return;
-        std::cerr << "rvxmod-cli: " << value * 100 / maximum << "% of " << maximum << " blocks\n";
-        shownStep_ = step;
-    }
-    void playSound(int) override {}
-    void setCommandsEnabled(bool) override {}
-
-private:
-    ConsoleUserPort console_;
-    int shownStep_ = -1;
-};
 
 // A folder of this run for the calibration files taken from the tool, removed at the end.
 class RunFolder {
@@ -172,16 +106,17 @@ void printJobs(const DownloadSummary& summary) {
     }
 }
 
-}  // namespace
-
-int runDownloadCommand(const GlobalOptions& global, std::span<const std::string> args) {
-    const auto parsed = parseOptions(args);
-    if (const auto* problem = std::get_if<std::string>(&parsed)) return usage(*problem);
+int runDownload(const rvx::cli::Invocation& invocation) {
+    const auto parsed = optionsOf(invocation.args());
+    if (const auto* problem = std::get_if<std::string>(&parsed)) {
+        return invocation.usageError(*problem);
+    }
     DownloadOptions options = std::get<DownloadOptions>(parsed);
 
-    DownloadUserPort user;
+    ConsoleUserPort console;
+    DownloadUserPort user(console);
     MemorySession memory(user);
-    if (!memory.connect(global, false)) return kExitFailure;
+    if (!memory.connect(globalOptionsOf(invocation.global()), false)) return kExitFailure;
     link::ToolLink& toolLink = memory.toolLink();
     ConnectedToolString& toolString = memory.toolString();
     const std::size_t jobCount = toolString.Memory.Jobs.size();
@@ -209,6 +144,28 @@ int runDownloadCommand(const GlobalOptions& global, std::span<const std::string>
     for (const DownloadedJob& job : summary.jobs)
         if (!job.complete) return kExitFailure;
     return kExitOk;
+}
+
+}  // namespace
+
+rvx::cli::Command downloadCommand() {
+    return {"download",
+            "(--all|--job N) --out DIR [OPTIONS]",
+            "download jobs from the memory module into RVX data files",
+            {
+                {"--all", {}, "every job, into the proposed data-file folder inside DIR"},
+                {"--job", "N", "job N (from 1), into the proposed file name inside DIR"},
+                {"--out", "DIR", "folder the files or the data-file folder go into"},
+                {"--start", "\"yyyy/mm/dd hh:nn:ss\"", "start of every job (default: now)"},
+                {"--format", "raw|real|both", "raw counts, real values or both files"},
+                {"--time", "hours|real", "time column in hours or real time"},
+                {"--cal-location", "tool|computer", "cal files from the tool or from --cal"},
+                {"--cal", "IDENTITY=FILE", "cal file of a tool, e.g. RP00201=rp201.dat", true},
+                {"--method", "coefficients|wavecal", "pressure conversion"},
+            },
+            runDownload,
+            "IDENTITY is a cal file's identity line: tool code and five-digit serial (RP00201),\n"
+            "the serial alone for a tool without a code (00077)."};
 }
 
 }  // namespace rvxmod::cli

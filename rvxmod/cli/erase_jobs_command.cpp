@@ -7,23 +7,32 @@
 #include "rvxmod/memory/job_list.h"
 
 namespace rvxmod::cli {
+namespace {
 
-int runEraseJobsCommand(const GlobalOptions& options, std::span<const std::string> args) {
-    const auto yes = yesOnly(args);
-    if (!yes) {
-        std::cerr << "rvxmod-cli: erase-jobs takes only --yes\n";
-        return kExitUsage;
+int runEraseJobs(const rvx::cli::Invocation& invocation) {
+    if (!invocation.args().words().empty()) {
+        return invocation.usageError("erase-jobs takes only --yes");
     }
     ConsoleUserPort console;
-    AnsweringUserPort user(console, *yes);
+    AnsweringUserPort user(console, invocation.args().has("--yes"));
     MemorySession session(user);
-    if (!session.connect(options, false)) return kExitFailure;
+    if (!session.connect(globalOptionsOf(invocation.global()), false)) return kExitFailure;
     if (!memory::eraseAllJobs(session.toolLink(), session.toolString(), session.buffers(), user)
              .ok()) {
         return kExitFailure;
     }
     printJobList(std::cout, session.toolString(), session.buffers(), user);
     return kExitOk;
+}
+
+}  // namespace
+
+rvx::cli::Command eraseJobsCommand() {
+    return {"erase-jobs",
+            "--yes",
+            "erase every job recorded in the memory module",
+            {{"--yes", {}, "answer Yes to the erase question"}},
+            runEraseJobs};
 }
 
 }  // namespace rvxmod::cli

@@ -7,17 +7,14 @@
 #include "rvxmod/memory/format_tool.h"
 
 namespace rvxmod::cli {
+namespace {
 
-int runFormatCommand(const GlobalOptions& options, std::span<const std::string> args) {
-    const auto yes = yesOnly(args);
-    if (!yes) {
-        std::cerr << "rvxmod-cli: format takes only --yes\n";
-        return kExitUsage;
-    }
+int runFormat(const rvx::cli::Invocation& invocation) {
+    if (!invocation.args().words().empty()) return invocation.usageError("format takes only --yes");
     ConsoleUserPort console;
-    AnsweringUserPort user(console, *yes);
+    AnsweringUserPort user(console, invocation.args().has("--yes"));
     MemorySession session(user);
-    if (!session.connect(options, true)) return kExitFailure;
+    if (!session.connect(globalOptionsOf(invocation.global()), true)) return kExitFailure;
     if (!memory::confirmFormat(session.toolString(), user)) return kExitFailure;
     const memory::FormatView view{[](int chip, int sector) {
                                       std::cout << "formatting chip " << chip << " sector "
@@ -29,6 +26,16 @@ int runFormatCommand(const GlobalOptions& options, std::span<const std::string> 
                    .ok()
                ? kExitOk
                : kExitFailure;
+}
+
+}  // namespace
+
+rvx::cli::Command formatCommand() {
+    return {"format",
+            "--yes",
+            "format the whole memory, cal files and jobs included",
+            {{"--yes", {}, "answer Yes to the format question"}},
+            runFormat};
 }
 
 }  // namespace rvxmod::cli

@@ -2,6 +2,7 @@
 
 #include "rvxmod/cli/cli_commands.h"
 #include "rvxmod/cli/console_user_port.h"
+#include "rvxmod/cli/global_options.h"
 #include "rvxmod/cli/memory_session.h"
 #include "rvxmod/identity/tool_string_grid.h"
 #include "rvxmod/link/connect_sequence.h"
@@ -35,13 +36,9 @@ void printToolString(const ConnectedToolString& toolString) {
     }
 }
 
-}  // namespace
-
-int runInfoCommand(const GlobalOptions& options, std::span<const std::string> args) {
-    if (!args.empty()) {
-        std::cerr << "rvxmod-cli: info takes no arguments\n";
-        return kExitUsage;
-    }
+int runInfo(const rvx::cli::Invocation& invocation) {
+    if (!invocation.args().words().empty()) return invocation.usageError("info takes no arguments");
+    const GlobalOptions options = globalOptionsOf(invocation.global());
     link::SteadyClock clock;
     link::SerialDevicePort port(clock);
     link::ToolLink toolLink(port, clock);
@@ -56,6 +53,13 @@ int runInfoCommand(const GlobalOptions& options, std::span<const std::string> ar
     printToolString(toolString);
     printJobList(std::cout, toolString, buffers, user);
     return kExitOk;
+}
+
+}  // namespace
+
+rvx::cli::Command infoCommand() {
+    return {
+        "info", "", "connect and list the tool string, the jobs and the memory usage", {}, runInfo};
 }
 
 }  // namespace rvxmod::cli

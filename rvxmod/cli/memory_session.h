@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/user_port.h"
-#include "rvxmod/cli/cli_commands.h"
+#include "rvxmod/cli/global_options.h"
 #include "rvxmod/link/connect_sequence.h"
 #include "rvxmod/link/serial_device_port.h"
 #include "rvxmod/link/tool_link.h"
@@ -14,9 +14,6 @@
 #include "rvxmod/model/tool_string.h"
 
 namespace rvxmod::cli {
-
-// Arguments of a command that takes nothing but an optional --yes; nothing when they are more.
-std::optional<bool> yesOnly(std::span<const std::string> args);
 
 // The device and baud rates the global options ask for.
 link::ConnectOptions connectOptionsFor(const GlobalOptions& options);

@@ -27,16 +27,16 @@ std::optional<link::MemoryAddress> addressOf(std::span<const std::string> args, 
 }
 
 template <class Read>
-int readForMemo(const GlobalOptions& options, std::span<const std::string> args, bool withLine,
-                std::size_t bytes, Read read) {
-    const auto address = addressOf(args, withLine);
+int readForMemo(const rvx::cli::Invocation& invocation, bool withLine, std::size_t bytes,
+                Read read) {
+    const auto address = addressOf(invocation.args().words(), withLine);
     if (!address) {
-        std::cerr << "rvxmod-cli: give CHIP SECTOR BLOCK" << (withLine ? " LINE" : "") << "\n";
-        return kExitUsage;
+        return invocation.usageError(withLine ? "give CHIP SECTOR BLOCK LINE"
+                                              : "give CHIP SECTOR BLOCK");
     }
     ConsoleUserPort user;
     MemorySession session(user);
-    if (!session.connect(options, false)) return kExitFailure;
+    if (!session.connect(globalOptionsOf(invocation.global()), false)) return kExitFailure;
     const auto memo = read(session.toolLink(), session.toolString(), *address, user);
     if (!memo) {
         std::cerr << "rvxmod-cli: no such place in this memory\n";
@@ -49,12 +49,25 @@ int readForMemo(const GlobalOptions& options, std::span<const std::string> args,
 
 }  // namespace
 
-int runReadBlockCommand(const GlobalOptions& options, std::span<const std::string> args) {
-    return readForMemo(options, args, false, geometry::kBlockSize, memory::readBlockForMemo);
+rvx::cli::Command readBlockCommand() {
+    return {"read-block",
+            "CHIP SECTOR BLOCK",
+            "print a memory block in hexadecimal",
+            {},
+            [](const rvx::cli::Invocation& invocation) {
+                return readForMemo(invocation, false, geometry::kBlockSize,
+                                   memory::readBlockForMemo);
+            }};
 }
 
-int runReadLineCommand(const GlobalOptions& options, std::span<const std::string> args) {
-    return readForMemo(options, args, true, geometry::kLineSize, memory::readLineForMemo);
+rvx::cli::Command readLineCommand() {
+    return {"read-line",
+            "CHIP SECTOR BLOCK LINE",
+            "print a 64-byte memory line in hexadecimal",
+            {},
+            [](const rvx::cli::Invocation& invocation) {
+                return readForMemo(invocation, true, geometry::kLineSize, memory::readLineForMemo);
+            }};
 }
 
 }  // namespace rvxmod::cli

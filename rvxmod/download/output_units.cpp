@@ -16,16 +16,16 @@ struct PressureUnit {
 };
 
 constexpr std::array<PressureUnit, 10> kPressureUnits{{
-    {"psiA", 1.0, false},
-    {"psiG", 1.0, true},
-    {"kPaA", 6.89476, false},
-    {"kPaG", 6.89476, true},
-    {"BarA", 0.0689476, false},
-    {"BarG", 0.0689476, true},
-    {"MPaA", 0.00689476, false},
-    {"MPaG", 0.00689476, true},
-    {"kg/cm2_A", 0.070309, false},
-    {"kg/cm2_G", 0.070309, true},
+    {rvx::catalogueText(kContext, "psiA"), 1.0, false},
+    {rvx::catalogueText(kContext, "psiG"), 1.0, true},
+    {rvx::catalogueText(kContext, "kPaA"), 6.89476, false},
+    {rvx::catalogueText(kContext, "kPaG"), 6.89476, true},
+    {rvx::catalogueText(kContext, "BarA"), 0.0689476, false},
+    {rvx::catalogueText(kContext, "BarG"), 0.0689476, true},
+    {rvx::catalogueText(kContext, "MPaA"), 0.00689476, false},
+    {rvx::catalogueText(kContext, "MPaG"), 0.00689476, true},
+    {rvx::catalogueText(kContext, "kg/cm2_A"), 0.070309, false},
+    {rvx::catalogueText(kContext, "kg/cm2_G"), 0.070309, true},
 }};
 
 const PressureUnit& pressureUnit(const RvxOutputOptions& options) {

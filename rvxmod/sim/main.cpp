@@ -1,5 +1,4 @@
 // rvxsim: a simulated tool string on a pseudo-terminal, for the programs to connect to.
-#include <charconv>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -8,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/cli_program.h"
+#include "common/number_parse.h"
 #include "rvxmod/sim/bad_block_table.h"
 #include "rvxmod/sim/pseudo_terminal.h"
 #include "rvxmod/sim/pty_runner.h"
@@ -22,19 +23,7 @@ void requestStop(int) {
     stopRequested = 1;
 }
 
-constexpr std::string_view kUsage =
-    "usage: rvxsim --pty LINK [--scenario NAME|FILE] [--image FILE] [--faults SPEC]\n"
-    "              [--format-sector-ms MS]\n"
-    "  LINK      symbolic link to create to the tool string's serial line\n"
-    "  NAME      built-in scenario: demo (the default)\n"
-    "  FILE      scenario file; flash image: raw blocks from chip 0, sector 0, block 0,\n"
-    "            loaded when it exists and written back when the simulator stops; without\n"
-    "            one the memory starts with recorded jobs\n"
-    "  MS        time the tool takes to format one sector (default 3000)\n"
-    "  SPEC      faults, e.g. --faults noise=0.02,corrupt=0.02,drop=0.01,delay=0.01,split=0.1,seed=7\n";
-
 constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 
 struct Options {
     std::string link;
@@ -44,28 +33,17 @@ struct Options {
     int formatSectorMs = 3000;
 };
 
-std::optional<Options> parseOptions(const std::vector<std::string>& words) {
+std::optional<Options> optionsOf(const rvx::cli::Arguments& args) {
     Options options;
-    for (std::size_t i = 0; i < words.size(); i += 2) {
-        if (i + 1 >= words.size()) return std::nullopt;
-        const std::string& value = words[i + 1];
-        if (words[i] == "--pty") {
-            options.link = value;
-        } else if (words[i] == "--scenario") {
-            options.scenario = value;
-        } else if (words[i] == "--image") {
-            options.image = value;
-        } else if (words[i] == "--faults") {
-            options.faults = value;
-        } else if (words[i] == "--format-sector-ms") {
-            const auto [end, error] =
-                std::from_chars(value.data(), value.data() + value.size(), options.formatSectorMs);
-            if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
-        } else {
-            return std::nullopt;
-        }
+    options.link = args.value("--pty").value_or("");
+    options.scenario = args.value("--scenario").value_or(options.scenario);
+    options.image = args.value("--image").value_or("");
+    options.faults = args.value("--faults").value_or("");
+    if (const auto ms = args.value("--format-sector-ms")) {
+        const auto value = rvx::parseInteger<int>(*ms);
+        if (!value || *value < 0) return std::nullopt;
+        options.formatSectorMs = *value;
     }
-    if (options.link.empty()) return std::nullopt;
     return options;
 }
 
@@ -74,14 +52,13 @@ int failWith(const std::string& message) {
     return kExitFailure;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const auto options = parseOptions({argv + 1, argv + argc});
-    if (!options) {
-        std::cerr << kUsage;
-        return kExitUsage;
+int serve(const rvx::cli::Invocation& invocation) {
+    if (!invocation.args().words().empty()) {
+        return invocation.usageError("unexpected word " + invocation.args().words().front());
     }
+    const auto options = optionsOf(invocation.args());
+    if (!options) return invocation.usageError("--format-sector-ms takes milliseconds");
+    if (options->link.empty()) return invocation.usageError("--pty LINK is required");
     const auto scenario = rvxmod::sim::scenarioNamed(options->scenario);
     if (!scenario) return failWith(scenario.error().message);
     rvxmod::sim::ToolStringSimulator simulator(*scenario);
@@ -113,4 +90,34 @@ int main(int argc, char** argv) {
         }
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const rvx::cli::Program program{
+        .name = "rvxsim",
+        .summary = "A simulated tool string (memory module and sensors) on a pseudo-terminal.",
+        .options =
+            {
+                {"--pty", "LINK", "symbolic link to create to the tool string's serial line"},
+                {"--scenario", "NAME|FILE", "built-in scenario (demo, the default) or a file"},
+                {"--image", "FILE", "flash image kept between runs (see below)"},
+                {"--faults", "SPEC", "link faults (see below)"},
+                {"--format-sector-ms", "MS", "time the tool takes to format a sector (3000)"},
+            },
+        .commands = {},
+        .synopsis =
+            "--pty LINK [--scenario NAME|FILE] [--image FILE] [--faults SPEC] "
+            "[--format-sector-ms MS]",
+        .run = serve,
+        .notes =
+            "FILE of --image: raw blocks from chip 0, sector 0, block 0, loaded when it exists "
+            "and\n"
+            "written back when the simulator stops; without it the memory starts with the\n"
+            "scenario's recorded jobs.\n"
+            "SPEC of --faults: noise=0.02,corrupt=0.02,drop=0.01,delay=0.01,split=0.1,seed=7\n"
+            "Runs until stopped (SIGTERM or Ctrl+C).",
+    };
+    return rvx::cli::runProgram(program, argc, argv);
 }

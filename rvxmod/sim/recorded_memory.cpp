@@ -2,6 +2,7 @@
 
 #include "rvxmod/model/tool_types.h"
 #include "rvxmod/sim/bad_block_table.h"
+#include "rvxmod/sim/program_area.h"
 
 namespace rvxmod::sim {
 
@@ -24,6 +25,7 @@ std::vector<RecordedTool> sensorsOf(const Scenario& scenario) {
 std::vector<RecordedJob> recordScenarioJobs(const Scenario& scenario, FlashImage& flash) {
     flash.markBad(kBadBlockInSecondJob);
     writeBadBlockTable(flash);
+    writeProgramArea(flash, {{"1", "2", ""}, {"2", "10", ""}});
     const std::vector<RecordedTool> sensors = sensorsOf(scenario);
     if (sensors.empty()) return {};
     const std::vector<RecordedTool> withoutFirst(sensors.begin() + 1, sensors.end());

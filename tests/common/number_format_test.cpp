@@ -96,5 +96,33 @@ TEST(FormatGeneral, ReadsBackWithTheSameSeparatorToFifteenDigits) {
     }
 }
 
+TEST(FormatShortestExact, GeneralLayoutWithTheDigitsThatReadBackExactly) {
+    // A date-time a hair past a whole millisecond: 15 digits would read back a different time.
+    const double selectionTime = 44927.5 + 1.0 / 86400000 / 3;
+    const struct {
+        double value;
+        const char* expected;
+    } cases[] = {{0.1, "0.1"},
+                 {0.05, "0.05"},
+                 {-999.25, "-999.25"},
+                 {0.1 + 0.2, "0.30000000000000004"},
+                 {1.0, "1"},
+                 {0.0, "0"},
+                 {1e20, "1E20"},
+                 {1.5e-7, "1.5E-7"},
+                 {1234567890123456.7, "1.2345678901234568E15"},
+                 {44927.5, "44927.5"}};
+    for (const auto& c : cases) EXPECT_EQ(formatShortestExact(c.value), c.expected);
+    EXPECT_EQ(formatShortestExact(14.3, ','), "14,3");
+    for (const double value : {selectionTime, 2.0 / 3, 6.02214076e23, -1.7e-300, 98.6}) {
+        for (const char separator : {'.', ','}) {
+            const std::string text = formatShortestExact(value, separator);
+            SCOPED_TRACE(text);
+            EXPECT_EQ(parseDouble(text, separator), value);
+        }
+    }
+    EXPECT_NE(parseDouble(formatGeneral(selectionTime)), selectionTime);
+}
+
 }  // namespace
 }  // namespace rvx

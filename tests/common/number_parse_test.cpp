@@ -25,6 +25,17 @@ TEST(ParseDouble, RefusesAnythingButAPlainNumber) {
     EXPECT_EQ(parseDouble("1.5", ','), std::nullopt);
 }
 
+TEST(ParseDoubleEitherSeparator, ReadsTheLocaleSeparatorAndTheOtherOne) {
+    for (const char separator : {'.', ','}) {
+        SCOPED_TRACE(separator);
+        EXPECT_EQ(parseDoubleEitherSeparator("1.5", separator), 1.5);
+        EXPECT_EQ(parseDoubleEitherSeparator("-2,25E1", separator), -22.5);
+        EXPECT_EQ(parseDoubleEitherSeparator("7", separator), 7.0);
+        EXPECT_EQ(parseDoubleEitherSeparator("1.5,2", separator), std::nullopt);
+        EXPECT_EQ(parseDoubleEitherSeparator("", separator), std::nullopt);
+    }
+}
+
 TEST(ParseInteger, ReadsWholeNumbersThatFitTheType) {
     EXPECT_EQ(parseInteger<int>("42"), 42);
     EXPECT_EQ(parseInteger<int>(" -7 "), -7);

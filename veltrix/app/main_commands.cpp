@@ -88,7 +88,6 @@ void buildMergeMenu(MainCommands& c, QMenuBar& bar) {
     c.includePseudoDensity = options.addCheckable("Include Pseudo-Density");
     c.useToolString = options.addCheckable("Use Tool String");
     c.pending.insert(c.includePseudoDensity);
-    c.pending.insert(c.useToolString);
 }
 
 void buildUtilityMenu(MainCommands& c, QMenuBar& bar) {
@@ -107,7 +106,7 @@ void buildUtilityMenu(MainCommands& c, QMenuBar& bar) {
     c.reducePressure = reduce.addPending("Pressure");
     c.reduceCclRtd = reduce.addPending("CCL && RTD");
     menu.separator();
-    c.cclGain = menu.addPending("CCL Gain");
+    c.cclGain = menu.add("CCL Gain");
     c.quickTool = menu.addPending("Quick Tool");
 }
 

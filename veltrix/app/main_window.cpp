@@ -18,6 +18,8 @@
 #include "veltrix/app/locale_format_settings.h"
 #include "veltrix/app/report_info_pages.h"
 #include "veltrix/app/series_editor.h"
+#include "veltrix/app/tool_string_page.h"
+#include "veltrix/merge/ccl_gain.h"
 #include "veltrix/project/well_info_template.h"
 #include "veltrix/readers/depth_file_load.h"
 #include "veltrix/readers/depth_well_info.h"
@@ -32,7 +34,6 @@ QString text(const char* english) {
 // Top-level tabs, in their order.
 enum Tab { DepthTab, PressureTab, CclTab, SpinnerTab, GradientTab, ReportInfoTab, MergeTab };
 enum DepthPage { BaseDepthPage, BaseTimePage };
-constexpr int toolStringPage = 2;
 
 // A tab whose own pages are filled by later commands.
 QTabWidget* pagesNamed(std::initializer_list<const char*> captions, QWidget* parent) {
@@ -126,8 +127,11 @@ void TVedadizizo::connectCommands() {
     connect(c.feet, &QAction::triggered, this, [this] { setDepthUnits(DepthUnitSystem::Feet); });
     connect(c.meters, &QAction::triggered, this,
             [this] { setDepthUnits(DepthUnitSystem::Meters); });
-    connect(c.useToolString, &QAction::toggled, this,
-            [this](bool on) { reportInfo_->setTabVisible(toolStringPage, on); });
+    connect(c.useToolString, &QAction::triggered, this, [this](bool on) {
+        job_.useToolString = on;
+        reportInfo_->offerToolString(on, true);
+    });
+    connect(c.cclGain, &QAction::triggered, this, [this] { askCclGain(job_, port_); });
     connect(c.prepareReport, &QAction::triggered, this, [this] {
         pages_->setCurrentWidget(reportInfo_);
         reportInfo_->showPlotsConfiguration();
@@ -149,7 +153,8 @@ void TVedadizizo::applySettings() {
     commands_.includePseudoDensity->setChecked(settings_.pseudoMerge);
     reportInfo_->logo().setLogoPath(QString::fromStdString(settings_.logoFileName));
     commands_.useToolString->setChecked(settings_.useToolString);
-    reportInfo_->setTabVisible(toolStringPage, settings_.useToolString);
+    job_.useToolString = settings_.useToolString;
+    reportInfo_->offerToolString(settings_.useToolString, false);
     commands_.feet->setChecked(settings_.feetChecked);
     commands_.meters->setChecked(settings_.metersChecked);
     job_.setDepthUnits(settings_.depthUnits());
@@ -184,6 +189,7 @@ void TVedadizizo::reset() {
     }
     jobLog_.clear();
     reportInfo_->reloadJobLog();
+    reportInfo_->toolStringPage().reload();
     for (int tab = 0; tab < pages_->count(); ++tab) pages_->setTabVisible(tab, false);
     pages_->setCurrentIndex(DepthTab);
     updateCommands();
@@ -296,6 +302,7 @@ void TVedadizizo::setDepthUnits(DepthUnitSystem system) {
     commands_.meters->setChecked(system == DepthUnitSystem::Meters);
     job_.setDepthUnits(system);
     refreshCharts();
+    reportInfo_->toolStringPage().reload();
 }
 
 void TVedadizizo::setDateOrder(DateOrder order) {

@@ -2,13 +2,13 @@
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "common/text_catalogue.h"
 #include "veltrix/app/company_logo_box.h"
 #include "veltrix/app/job_log_page.h"
+#include "veltrix/app/tool_string_page.h"
 
 namespace veltrix {
 namespace {
@@ -22,12 +22,13 @@ constexpr int wideValueColumnWidth = 480;
 
 }  // namespace
 
-ReportInfoPages::ReportInfoPages(WellInfo& wellInfo, JobLog& jobLog, const Job& job,
-                                 rvx::UserPort& port, QWidget* parent)
+ReportInfoPages::ReportInfoPages(WellInfo& wellInfo, JobLog& jobLog, Job& job, rvx::UserPort& port,
+                                 QWidget* parent)
     : QTabWidget(parent),
       wellInfoModel_(new GridModel<WellInfo>(wellInfo, {}, this)),
       wellInfoGrid_(new QTableView(this)),
-      jobLogPage_(new JobLogPage(jobLog, job, port, this)) {
+      jobLogPage_(new JobLogPage(jobLog, job, port, this)),
+      toolStringPage_(new ToolStringPage(job, port, this)) {
     wellInfoGrid_->setObjectName(QStringLiteral("WellInfoGrid"));
     wellInfoGrid_->setModel(wellInfoModel_);
     wellInfoGrid_->horizontalHeader()->hide();
@@ -37,18 +38,8 @@ ReportInfoPages::ReportInfoPages(WellInfo& wellInfo, JobLog& jobLog, const Job& 
 
     addTab(wellInfoGrid_, text("Well Info"));
     addTab(jobLogPage_, text("Job Log"));
-    addTab(createToolStringPage(), text("Tool String"));
+    addTab(toolStringPage_, text("Tool String"));
     addTab(createConfiguration(port), text("Report Configuration"));
-}
-
-QWidget* ReportInfoPages::createToolStringPage() {
-    auto* page = new QWidget(this);
-    auto* updateOrder = new QPushButton(text("Update") + "\n" + text("Tool Order"), page);
-    updateOrder->setEnabled(false);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(updateOrder, 0, Qt::AlignLeft);
-    layout->addStretch();
-    return page;
 }
 
 QTabWidget* ReportInfoPages::createConfiguration(rvx::UserPort& port) {
@@ -76,6 +67,11 @@ void ReportInfoPages::reloadWellInfo() {
 
 void ReportInfoPages::reloadJobLog() {
     jobLogPage_->reload();
+}
+
+void ReportInfoPages::offerToolString(bool offered, bool makeCurrent) {
+    setTabVisible(indexOf(toolStringPage_), offered);
+    if (offered && makeCurrent) setCurrentWidget(toolStringPage_);
 }
 
 void ReportInfoPages::showPlotsConfiguration() {

@@ -16,13 +16,14 @@ namespace veltrix {
 
 class CompanyLogoBox;
 class JobLogPage;
+class ToolStringPage;
 
 // The "Report Info" tab: what the user types for the report (well information, job log, tool
 // string, and the report configuration with its logo, plots and comments).
 class ReportInfoPages final : public QTabWidget {
     Q_OBJECT
 public:
-    ReportInfoPages(WellInfo& wellInfo, JobLog& jobLog, const Job& job, rvx::UserPort& port,
+    ReportInfoPages(WellInfo& wellInfo, JobLog& jobLog, Job& job, rvx::UserPort& port,
                     QWidget* parent);
 
     // Shows the grids again after they were replaced; `wideValues` widens the value column of
@@ -32,19 +33,23 @@ public:
     void reloadJobLog();
     // "Report Configuration" with its page "P l o t s".
     void showPlotsConfiguration();
+    // The "Tool String" page is offered exactly while "Use Tool String" is checked; `makeCurrent`
+    // brings it to the front as well.
+    void offerToolString(bool offered, bool makeCurrent);
 
     QTableView& wellInfoGrid() { return *wellInfoGrid_; }
     JobLogPage& jobLogPage() { return *jobLogPage_; }
+    ToolStringPage& toolStringPage() { return *toolStringPage_; }
     CompanyLogoBox& logo() { return *logo_; }
     QPlainTextEdit& comments() { return *comments_; }
 
 private:
-    QWidget* createToolStringPage();
     QTabWidget* createConfiguration(rvx::UserPort& port);
 
     GridModel<WellInfo>* wellInfoModel_;
     QTableView* wellInfoGrid_;
     JobLogPage* jobLogPage_;
+    ToolStringPage* toolStringPage_;
     QTabWidget* configuration_ = nullptr;
     QWidget* plotsPage_ = nullptr;
     CompanyLogoBox* logo_ = nullptr;

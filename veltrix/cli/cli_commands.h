@@ -1,18 +1,14 @@
 #pragma once
 
-#include <span>
-#include <string>
+#include "common/cli_program.h"
 
 namespace veltrix::cli {
 
-// Exit status of every command.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;
-inline constexpr int kExitUsage = 2;
+using rvx::cli::kExitFailure;
+using rvx::cli::kExitOk;
+using rvx::cli::kExitUsage;
 
-// Prints a usage error to stderr and answers kExitUsage.
-int usageError(const std::string& message);
-
-int runInfoCommand(std::span<const std::string> args);
+// The commands of veltrix-cli, each with its usage, options and handler.
+rvx::cli::Command infoCommand();
 
 }  // namespace veltrix::cli

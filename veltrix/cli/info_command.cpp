@@ -27,14 +27,15 @@ void printDepthFile(const DepthFileRead& file) {
               << rvx::formatGeneral(deepest) << "\n";
 }
 
-}  // namespace
-
-// info --depth FILE: reads the file as the program would and describes it.
-int runInfoCommand(std::span<const std::string> args) {
-    if (args.size() != 2 || args[0] != "--depth") return usageError("info takes --depth FILE");
+// Reads the file as the program would and describes it.
+int runInfo(const rvx::cli::Invocation& invocation) {
+    const auto depth = invocation.args().value("--depth");
+    if (!depth || !invocation.args().words().empty()) {
+        return invocation.usageError("give --depth FILE");
+    }
     DepthReadContext context;
     context.now = rvx::nowDateTime();
-    const rvx::Result<DepthFileRead> file = readDepthFile(args[1], context);
+    const rvx::Result<DepthFileRead> file = readDepthFile(*depth, context);
     if (!file) {
         std::cerr << "veltrix-cli: " << file.error().message << "\n";
         return kExitFailure;
@@ -45,6 +46,18 @@ int runInfoCommand(std::span<const std::string> args) {
     }
     printDepthFile(*file);
     return kExitOk;
+}
+
+}  // namespace
+
+rvx::cli::Command infoCommand() {
+    return {"info",
+            "--depth FILE",
+            "describe a data file as Veltrix reads it",
+            {{"--depth", "FILE",
+              "a depth file (.dep .rec .dxt .txt): kind, start, units,"
+              " points, depth range"}},
+            runInfo};
 }
 
 }  // namespace veltrix::cli

@@ -67,6 +67,9 @@ void Job::clear() {
     toolString.reset();
     depthTiePoint = 0;
     cclTiePoint = 0;
+    selection = {};
+    eventMarks = {};
+    mergeRun = {};
     const bool rvxLoaded = flags.rvxLoaded;
     flags = {};
     flags.rvxLoaded = rvxLoaded;

@@ -9,6 +9,8 @@
 #include "common/format_settings.h"
 #include "common/user_port.h"
 #include "veltrix/data/job_data_sets.h"
+#include "veltrix/data/merge_run.h"
+#include "veltrix/data/merge_selection.h"
 #include "veltrix/data/tool_string.h"
 
 namespace veltrix {
@@ -97,6 +99,15 @@ struct Job {
     // Point indices marked for the recommended time; 0 = none.
     std::size_t depthTiePoint = 0;
     std::size_t cclTiePoint = 0;
+    // The run picked on the merge chart, the events marked for synchronisation, and the records
+    // merged over the run.
+    MergeSelection selection;
+    EventMarks eventMarks;
+    MergeRun mergeRun;
+    // "Use Tool String": the merge shifts each sensor by its tool's bottom; no shift otherwise.
+    bool useToolString = false;
+    // "Include Pseudo-Density": the LAS file carries pseudo-density and differential temperature.
+    bool includePseudoDensity = false;
 
     // True when the data sets of the kind already hold points: a second load must be refused.
     bool holdsDataOf(DataKind kind) const;
@@ -108,9 +119,10 @@ struct Job {
     void setDepthUnits(DepthUnitSystem system);
 
     // Back to the empty job: data sets, point counts, start times, file names, the units and
-    // serial read from files, tie points, the tool string (back to its reference bar) and the
-    // flags except RVX-loaded. Depth units, CCL gain, depth interval, date order and data folder
-    // are the user's and survive.
+    // serial read from files, tie points, the tool string (back to its reference bar), the merge
+    // selection, event marks and merge run, and the flags except RVX-loaded. Depth units, CCL
+    // gain, depth interval, date order, data folder and the two merge options are the user's and
+    // survive.
     void clear();
 };
 

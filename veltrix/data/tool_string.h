@@ -33,6 +33,9 @@ public:
     void reset();
     // Appends a bar with order = the bar count before it.
     void addBar(std::string label, double top = 0, double bottom = 0);
+    // "Update Order": the bars after the reference are sorted by their typed Tool Order, then
+    // every bar's order becomes its row. The reference stays first whatever order it was given.
+    void updateOrder();
 
     const std::vector<ToolBar>& bars() const { return bars_; }
     std::vector<ToolBar>& bars() { return bars_; }

@@ -1,6 +1,8 @@
 #include "veltrix/data/value_prompt.h"
 
 #include "common/number_format.h"
+#include "common/number_parse.h"
+#include "common/text_catalogue.h"
 
 namespace veltrix {
 
@@ -8,6 +10,16 @@ std::string promptValue(rvx::UserPort& port, std::string_view prompt, double cur
                         char decimalSeparator) {
     return port.askText(prompt, rvx::formatFixed(current, 3, decimalSeparator))
         .value_or(std::string(kPromptCancelled));
+}
+
+std::optional<double> enteredNumber(std::string_view text, char decimalSeparator,
+                                    rvx::UserPort& port) {
+    const std::optional<double> number = rvx::parseDouble(text, decimalSeparator);
+    if (!number) {
+        port.showError("'" + std::string(text) + "'" +
+                       rvx::trText("Veltrix", " is not a valid floating point value."));
+    }
+    return number;
 }
 
 }  // namespace veltrix

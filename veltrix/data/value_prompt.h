@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,10 @@ inline constexpr std::string_view kPromptCancelled = "FALSE";
 // the person accepted, or "FALSE" when the prompt was cancelled.
 std::string promptValue(rvx::UserPort& port, std::string_view prompt, double current,
                         char decimalSeparator);
+
+// The number typed into a prompt or form; a text that is not one is reported to the person and
+// gives nothing.
+std::optional<double> enteredNumber(std::string_view text, char decimalSeparator,
+                                    rvx::UserPort& port);
 
 }  // namespace veltrix

@@ -10,23 +10,7 @@ const std::array<const char*, JobLog::columnCount>& JobLog::headers() {
     return captions;
 }
 
-JobLog::JobLog() : rows_(1) {}
-
-bool JobLog::contains(int row, int column) const {
-    return row >= 0 && row < rowCount() && column >= 0 && column < columnCount;
-}
-
-const std::string& JobLog::cell(int row, int column) const {
-    return rows_.at(row).at(column);
-}
-
-void JobLog::setCell(int row, int column, std::string text) {
-    if (contains(row, column)) rows_[row][column] = std::move(text);
-}
-
-void JobLog::addRow() {
-    rows_.emplace_back();
-}
+JobLog::JobLog() : TextGrid(1) {}
 
 void JobLog::copyTime(int row, int column) {
     if (!contains(row, column) || row == 0) return;

@@ -1,24 +1,16 @@
 #include "veltrix/project/job_log_find_depth.h"
 
-#include <algorithm>
-
 #include "common/number_format.h"
-
-#include "veltrix/data/nearest_point.h"
+#include "veltrix/data/time_lookup.h"
 
 namespace veltrix {
 namespace {
 
-// The value of the first point not earlier than `time`, or of the last point when none is.
-double valueAtOrAfter(const DataSet& set, rvx::DateTime time) {
-    const std::size_t index = std::min(firstAtOrAfter(set.xs(), time, false), set.size() - 1);
-    return set.y(index);
-}
-
 void writeValueAt(JobLog& log, int row, int column, const DataSet& set, rvx::DateTime time,
                   char decimalSeparator) {
-    if (set.empty()) return;
-    log.setCell(row, column, rvx::formatFixed(valueAtOrAfter(set, time), 2, decimalSeparator));
+    const std::optional<std::size_t> index = indexAtOrAfterTime(set, time);
+    if (!index) return;
+    log.setCell(row, column, rvx::formatFixed(set.y(*index), 2, decimalSeparator));
 }
 
 }  // namespace

@@ -65,32 +65,22 @@ WellInfo WellInfo::fromTemplate(std::string_view templateText) {
     return info;
 }
 
-const std::string& WellInfo::cell(int row, int column) const {
-    const Row& entry = rows_.at(row);
-    return column == LabelColumn ? entry.label : entry.value;
-}
-
-void WellInfo::setCell(int row, int column, std::string text) {
-    if (row < 0 || row >= rowCount()) return;
-    Row& entry = rows_[row];
-    (column == LabelColumn ? entry.label : entry.value) = std::move(text);
-}
-
 void WellInfo::appendRow(std::string label, std::string value) {
     rows_.push_back({std::move(label), std::move(value)});
 }
 
 void WellInfo::setValueOf(std::string_view upperCaseLabel, std::string value) {
     const auto row = std::find_if(rows_.begin(), rows_.end(), [upperCaseLabel](const Row& entry) {
-        return isUpperCaseOf(entry.label, upperCaseLabel);
+        return isUpperCaseOf(entry[LabelColumn], upperCaseLabel);
     });
-    if (row != rows_.end()) row->value = std::move(value);
+    if (row != rows_.end()) (*row)[ValueColumn] = std::move(value);
 }
 
 void WellInfo::updateTestDate(const std::string& dateText) {
-    const auto row = std::find_if(rows_.begin(), rows_.end(),
-                                  [](const Row& entry) { return containsDate(entry.label); });
-    if (row != rows_.end()) row->value = dateText;
+    const auto row = std::find_if(rows_.begin(), rows_.end(), [](const Row& entry) {
+        return containsDate(entry[LabelColumn]);
+    });
+    if (row != rows_.end()) (*row)[ValueColumn] = dateText;
 }
 
 std::string defaultWellInfoTemplate() {

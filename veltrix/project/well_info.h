@@ -3,20 +3,16 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "veltrix/data/text_grid.h"
 
 namespace veltrix {
 
 // The well information of the report: label and value rows. The labels come from the template
 // file; the readers append rows naming the files they read and their start times.
-class WellInfo {
+class WellInfo : public TextGrid<2> {
 public:
-    static constexpr int columnCount = 2;
     enum Column { LabelColumn, ValueColumn };
-    struct Row {
-        std::string label;
-        std::string value;
-    };
 
     // The labels used when there is no template file.
     static const std::array<const char*, 22>& defaultLabels();
@@ -25,9 +21,6 @@ public:
     // The grid read from a template: one row per line, then one empty row.
     static WellInfo fromTemplate(std::string_view templateText);
 
-    int rowCount() const { return static_cast<int>(rows_.size()); }
-    const std::string& cell(int row, int column) const;
-    void setCell(int row, int column, std::string text);
     void appendRow(std::string label, std::string value);
 
     // Writes the value into the first row whose label, in upper case, is `upperCaseLabel`; a grid
@@ -37,9 +30,6 @@ public:
     // Writes the date into the first row whose label contains "date" (case ignored); a grid
     // without such a row is left as it is.
     void updateTestDate(const std::string& dateText);
-
-private:
-    std::vector<Row> rows_;
 };
 
 // The template text of the default labels, one per line.

@@ -1,17 +1,14 @@
 // rvxmod-cli download against rvxsim on a pseudo-terminal writes the files the engine writes
 // in-process for the same recorded memory.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "rvxmod/sim/recorded_memory.h"
 #include "tests/rvxmod/download/engine_fixture.h"
+#include "tests/rvxmod/sim/simulator_process.h"
 
 namespace rvxmod::testing {
 namespace {
@@ -21,11 +18,6 @@ namespace fs = std::filesystem;
 const std::string kGaugeCal = std::string(RVX_FIXTURES_DIR) + "/memory/RarodIdirura_RP00201.dat";
 const std::string kRtdCal = std::string(RVX_FIXTURES_DIR) + "/memory/RTD_RR00077.tdat";
 constexpr const char* kStart = "2026/12/01 08:00:00";
-
-struct CliRun {
-    int status = -1;
-    std::string output;
-};
 
 // Starts the simulator, waits for its link, downloads and stops it; bounded by timeout(1).
 CliRun downloadFromSimulator(const fs::path& folder) {
@@ -38,14 +30,7 @@ CliRun downloadFromSimulator(const fs::path& folder) {
                                " & sim=$!; for i in $(seq 100); do [ -L " + link.string() +
                                " ] && break; sleep 0.1; done; timeout 120 " + cli +
                                "; status=$?; kill $sim; wait $sim; exit $status";
-    CliRun run;
-    FILE* pipe = popen(("{ " + script + "; } 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return runShell("{ " + script + "; } 2>/dev/null");
 }
 
 // The files named on the program's job lines ("job N <tab> cell <tab> file...").

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,13 +11,15 @@
 
 namespace rvxmod::testing {
 
-// A fresh folder per test, made the working folder so file names in headers stay short.
+// A fresh folder per test and process, made the working folder so file names in headers stay
+// short. The process number keeps test runs of several build trees on one machine apart.
 class TempFolderTest : public ::testing::Test {
 protected:
     TempFolderTest() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("rvx_download_") + info->test_suite_name() + "_" + info->name());
+                  (std::string("rvx_download_") + std::to_string(getpid()) + "_" +
+                   info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         previous_ = std::filesystem::current_path();

@@ -15,6 +15,7 @@
 #include "veltrix/app/job_log_page.h"
 #include "veltrix/app/main_window.h"
 #include "veltrix/app/report_info_pages.h"
+#include "veltrix/app/tool_string_page.h"
 
 namespace veltrix {
 namespace {
@@ -237,6 +238,31 @@ private Q_SLOTS:
         QCOMPARE(model.index(0, JobLog::CommentsColumn).data().toString(),
                  QStringLiteral("pulling out"));
         QCOMPARE(model.index(1, JobLog::CommentsColumn).data().toString(), QString());
+    }
+
+    void useToolStringOffersTheToolStringPageAndCclGainAsksForTheGain() {
+        const QTemporaryDir folder;
+        Start start(folder.path());
+        start.loadDepthFile();
+        const MainCommands& commands = start.window->commands();
+        ReportInfoPages& report = start.window->reportInfo();
+        const int page = report.indexOf(&report.toolStringPage());
+        QVERIFY(commands.useToolString->isEnabled());
+        QVERIFY(!report.isTabVisible(page));
+
+        commands.useToolString->trigger();
+        QVERIFY(report.isTabVisible(page));
+        QCOMPARE(report.currentIndex(), page);
+        QVERIFY(start.window->job().useToolString);
+        commands.useToolString->trigger();
+        QVERIFY(!report.isTabVisible(page));
+        QVERIFY(!start.window->job().useToolString);
+
+        start.port.texts.push_back("0");
+        commands.cclGain->trigger();
+        QCOMPARE(start.port.textsOf(ScriptedUserPort::Kind::TextEntry).back(),
+                 std::string("Enter new CCL Gain value."));
+        QCOMPARE(start.window->job().cclGain, 0.05);
     }
 
     void readoutsNameThePointBeforeTheOneUnderTheMouseOnTheTimeChart() {

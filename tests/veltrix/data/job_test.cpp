@@ -37,6 +37,16 @@ Job loadedJob() {
     job.flags.rvxLoaded = true;
     job.cclGain = 0.2;
     job.dateOrder = DateOrder::DayMonthYear;
+    job.selection = {.SelPoint1 = 1.0,
+                     .SelPoint2 = 2.0,
+                     .SelRunXY1 = 0,
+                     .SelRunXY2 = 1,
+                     .state = MergeSelection::kRunDefined};
+    job.eventMarks = {.SelPressure = 0, .SelCCL = 0, .SelSpinner = 0};
+    job.mergeRun.records.push_back(MergeRecord{.time = 1.0, .depth = 100.0});
+    job.mergeRun.step = 0.1;
+    job.useToolString = true;
+    job.includePseudoDensity = true;
     return job;
 }
 
@@ -117,6 +127,15 @@ TEST(Job, ClearAnsweredYesEmptiesTheDataAndKeepsTheUsersChoices) {
     EXPECT_TRUE(job.flags.rvxLoaded);  // lowered only at start-up
     EXPECT_DOUBLE_EQ(job.cclGain, 0.2);
     EXPECT_EQ(job.dateOrder, DateOrder::DayMonthYear);
+    EXPECT_EQ(job.selection.state, MergeSelection::kNoPoint);
+    EXPECT_EQ(job.selection.SelPoint1, 0.0);
+    EXPECT_EQ(job.selection.SelRunXY2, 0);
+    EXPECT_EQ(job.eventMarks.SelPressure, EventMarks::kNone);
+    EXPECT_EQ(job.eventMarks.SelCCL, EventMarks::kNone);
+    EXPECT_EQ(job.eventMarks.SelSpinner, EventMarks::kNone);
+    EXPECT_TRUE(job.mergeRun.empty());
+    EXPECT_TRUE(job.useToolString);
+    EXPECT_TRUE(job.includePseudoDensity);
     EXPECT_TRUE(admitLoad(job, DataKind::Depth, port));
 }
 

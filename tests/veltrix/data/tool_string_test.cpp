@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace veltrix {
 namespace {
 
@@ -35,6 +38,45 @@ TEST(ToolString, SensorOffsetsComeFromTheLastBarOfEachSensorLabel) {
     EXPECT_EQ(offsets.temperature, 0.0);
     EXPECT_EQ(offsets.rtd, 0.0);
     EXPECT_EQ(offsets.spinner, 0.0);
+}
+
+std::vector<std::string> labelsOf(const ToolString& tools) {
+    std::vector<std::string> labels;
+    for (const ToolBar& bar : tools.bars()) labels.push_back(bar.label);
+    return labels;
+}
+
+TEST(ToolString, UpdateOrderSortsByTypedOrderAndRenumbersKeepingTheReferenceFirst) {
+    ToolString tools;
+    tools.addBar("Pressure", 0, 10);
+    tools.addBar("Collar Locator", 1, 2);
+    tools.addBar("Spinner", 2, 3);
+    tools.bars()[0].order = 9;
+    tools.bars()[1].order = 3;
+    tools.bars()[2].order = 1;
+    tools.bars()[3].order = 2;
+
+    tools.updateOrder();
+    EXPECT_EQ(labelsOf(tools),
+              (std::vector<std::string>{"Depth", "Collar Locator", "Spinner", "Pressure"}));
+    for (std::size_t i = 0; i < tools.bars().size(); ++i) {
+        EXPECT_EQ(tools.bars()[i].order, static_cast<double>(i));
+    }
+    // Positions travel with their labels.
+    EXPECT_EQ(tools.bars()[3].bottom, 10.0);
+    EXPECT_EQ(tools.bars()[1].top, 1.0);
+}
+
+TEST(ToolString, UpdateOrderWithEqualOrdersTakesTheFirstFound) {
+    ToolString tools;
+    tools.addBar("RTD");
+    tools.addBar("Pressure");
+    tools.addBar("Spinner");
+    for (ToolBar& bar : tools.bars()) bar.order = 5;
+    tools.bars()[3].order = -1;  // typed below the reference: still after it
+
+    tools.updateOrder();
+    EXPECT_EQ(labelsOf(tools), (std::vector<std::string>{"Depth", "Spinner", "Pressure", "RTD"}));
 }
 
 }  // namespace
