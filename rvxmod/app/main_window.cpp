@@ -80,10 +80,12 @@ TForm1::TForm1(const MainWindowSetup& setup)
     layout->addWidget(pages_, 1);
     setCentralWidget(central);
 
-    new ToolInfoPanel(*this, ToolSession::overSerialDevices());
+    auto* tools = new ToolInfoPanel(*this, ToolSession::overSerialDevices());
+    program_->attachTools(*tools, *userPort_);
     playClickSoundOnButtonsOf({toolInfo_, config_, sample_, about_, program_});
     config_->registerCommandControls(commands_);
     sample_->registerCommandControls(commands_);
+    program_->registerCommandControls(commands_);
     connect(config_, &TFormConfig::languageChosen, this, &TForm1::changeLanguage);
     connect(help_, &QPushButton::clicked, this, &TForm1::openHelpFile);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
@@ -97,6 +99,7 @@ TForm1::TForm1(const MainWindowSetup& setup)
     applyAccessLevels();
     const Preferences saved = loadPreferences(setup_.preferencesPath.toStdString());
     applyPreferences(saved);
+    program_->loadCurrentDrawFiles(setup_.currentDrawFolder);
     if (saved.language != static_cast<int>(Language::English))
         changeLanguage(static_cast<Language>(saved.language));
 }
@@ -240,6 +243,7 @@ void TForm1::changeLanguage(Language language) {
     applyPreferences(loadPreferences(setup_.preferencesPath.toStdString()));
     config_->otherOptions().applyLanguageLayout(language);
     showPage(shown);
+    program_->loadCurrentDrawFiles(setup_.currentDrawFolder);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

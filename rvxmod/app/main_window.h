@@ -30,10 +30,11 @@ class TFormToolInfo;
 
 // Where the program finds its files: the help file, the sound list and the temporary
 // calibration folder live in the start-up directory; the preferences file in the user's
-// configuration folder.
+// configuration folder; the current-draw files in the folder shipped with the program.
 struct MainWindowSetup {
     QString startupDirectory;
     QString preferencesPath;
+    QString currentDrawFolder = {};
 };
 
 // The main window: navigation column, pages, status line, and the state every page shares.

@@ -36,8 +36,10 @@ void ToolSession::collectWorker() {
     Q_EMIT finished();
 }
 
-void ToolSession::connectToolString(const link::ConnectOptions& options, rvx::UserPort& user) {
-    const link::ConnectHooks hooks = memory::memoryConnectHooks(link_, toolString_, buffers_, user);
+void ToolSession::connectToolString(const link::ConnectOptions& options, rvx::UserPort& user,
+                                    std::function<void()> refreshProgramGrid) {
+    link::ConnectHooks hooks = memory::memoryConnectHooks(link_, toolString_, buffers_, user);
+    hooks.refreshProgramGrid = std::move(refreshProgramGrid);
     connected_ = false;
     buffers_ = {};
     connected_ = link::connectToolString(link_, toolString_, user, options, hooks).connected;

@@ -35,8 +35,10 @@ public:
     bool start(std::function<void()> operation);
     bool busy() const { return worker_ != nullptr; }
 
-    // The Connect button's sequence with the memory module's steps; call from an operation.
-    void connectToolString(const link::ConnectOptions& options, rvx::UserPort& user);
+    // The Connect button's sequence with the memory module's steps and the read-back of the
+    // program grid once the memory module has answered; call from an operation.
+    void connectToolString(const link::ConnectOptions& options, rvx::UserPort& user,
+                           std::function<void()> refreshProgramGrid = {});
     bool connected() const { return connected_; }
 
     // Only while no operation runs, or from inside one.

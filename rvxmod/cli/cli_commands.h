@@ -21,5 +21,6 @@ rvx::cli::Command downloadCommand();
 rvx::cli::Command programCommand();
 rvx::cli::Command readProgramCommand();
 rvx::cli::Command batteryCommand();
+rvx::cli::Command sampleCommand();
 
 }  // namespace rvxmod::cli

@@ -1,24 +1,25 @@
 // rvxmod-cli download: the "Download Job" command with its dialogs answered by flags.
-#include <unistd.h>
-
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
-#include <system_error>
 #include <variant>
 
 #include "common/date_parse.h"
 #include "common/number_parse.h"
+#include "rvxmod/cli/cal_file_flags.h"
 #include "rvxmod/cli/cli_commands.h"
+#include "rvxmod/cli/cli_preferences.h"
 #include "rvxmod/cli/console_user_port.h"
+#include "rvxmod/cli/download_settings_flags.h"
 #include "rvxmod/cli/download_user_port.h"
 #include "rvxmod/cli/memory_session.h"
+#include "rvxmod/cli/run_folder.h"
 #include "rvxmod/download/download_engine.h"
-#include "rvxmod/download/identity_cal_source.h"
-#include "rvxmod/download/tool_memory_cal_source.h"
+#include "rvxmod/download/download_settings.h"
 
 namespace rvxmod::cli {
 namespace {
@@ -28,8 +29,7 @@ struct DownloadOptions {
     int jobNumber = 0;  // from 1
     std::filesystem::path out;
     std::optional<rvx::DateTime> start;
-    DownloadSettings settings;
-    std::map<std::string, std::filesystem::path> calFiles;
+    NamedCalFiles calFiles;
 };
 
 std::optional<rvx::DateTime> parseStart(const std::string& text) {
@@ -57,46 +57,11 @@ std::variant<DownloadOptions, std::string> optionsOf(const rvx::cli::Arguments& 
         options.start = parseStart(*start);
         if (!options.start) return "--start takes \"yyyy/mm/dd hh:nn:ss\", not " + *start;
     }
-    DownloadSettings& settings = options.settings;
-    if (const auto format = args.value("--format"))
-        settings.fileFormat = *format == "raw"    ? DownloadMode::RawCounts
-                              : *format == "real" ? DownloadMode::RealValues
-                                                  : DownloadMode::Both;
-    if (const auto time = args.value("--time"))
-        settings.output.time = *time == "real" ? TimeColumn::RealTime : TimeColumn::Hours;
-    if (const auto location = args.value("--cal-location")) {
-        settings.calibration.location =
-            *location == "tool" ? CalFileLocation::OnTool : CalFileLocation::OnComputer;
-    }
-    if (const auto method = args.value("--method")) {
-        settings.calibration.method =
-            *method == "wavecal" ? CalculationMethod::WaveCal : CalculationMethod::Coefficients;
-    }
-    for (const std::string& cal : args.values("--cal")) {
-        const std::size_t equals = cal.find('=');
-        if (equals == std::string::npos) return "--cal takes IDENTITY=FILE, not " + cal;
-        options.calFiles[cal.substr(0, equals)] = cal.substr(equals + 1);
-    }
+    auto calFiles = namedCalFilesOf(args);
+    if (!calFiles) return calFiles.error().message;
+    options.calFiles = std::move(calFiles).value();
     return options;
 }
-
-// A folder of this run for the calibration files taken from the tool, removed at the end.
-class RunFolder {
-public:
-    RunFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("rvxmod-cli-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(path_, error_);
-    }
-    ~RunFolder() { std::filesystem::remove_all(path_, error_); }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-    std::error_code error_;
-};
 
 void printJobs(const DownloadSummary& summary) {
     for (const DownloadedJob& job : summary.jobs) {
@@ -111,12 +76,20 @@ int runDownload(const rvx::cli::Invocation& invocation) {
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
         return invocation.usageError(*problem);
     }
-    DownloadOptions options = std::get<DownloadOptions>(parsed);
+    const DownloadOptions& options = std::get<DownloadOptions>(parsed);
+    const GlobalOptions global = globalOptionsOf(invocation.global());
+    const auto preferences = preferencesFor(global);
+    if (!preferences) {
+        std::cerr << "rvxmod-cli download: " << preferences.error().message << "\n";
+        return kExitFailure;
+    }
+    const auto flagged = applyDownloadFlags(invocation.args(), *preferences);
+    if (!flagged) return invocation.usageError(flagged.error().message);
 
     ConsoleUserPort console;
     DownloadUserPort user(console);
     MemorySession memory(user);
-    if (!memory.connect(globalOptionsOf(invocation.global()), false)) return kExitFailure;
+    if (!memory.connect(global, false)) return kExitFailure;
     link::ToolLink& toolLink = memory.toolLink();
     ConnectedToolString& toolString = memory.toolString();
     const std::size_t jobCount = toolString.Memory.Jobs.size();
@@ -126,18 +99,17 @@ int runDownload(const rvx::cli::Invocation& invocation) {
     }
 
     const RunFolder runFolder;
-    options.settings.calibration.startupDirectory = runFolder.path();
-    const bool onTool = options.settings.calibration.location == CalFileLocation::OnTool;
-    ToolMemoryCalSource toolFiles(toolLink, toolString.Memory);
-    // Named files come first; the tool's own files only where they were asked for.
-    IdentityCalSource calFiles(options.calFiles, onTool ? &toolFiles : nullptr);
-    options.settings.calibration.location = CalFileLocation::OnTool;
+    // The window's own mapping from the preferences, so both write the same files.
+    DownloadSettings settings =
+        downloadSettingsOf(flagged->preferences, flagged->filter, runFolder.path());
+    CommandLineCalFiles calFiles(options.calFiles, settings.calibration, toolLink,
+                                 toolString.Memory);
     rvx::DateTime start = options.start.value_or(rvx::nowDateTime());
-    const DownloadSession session{toolLink, toolString, memory.buffers().badBlocks,
-                                  calFiles, user,       start};
+    const DownloadSession session{toolLink,          toolString, memory.buffers().badBlocks,
+                                  calFiles.source(), user,       start};
     const DownloadRequest request{
         options.allJobs, static_cast<std::size_t>(std::max(options.jobNumber - 1, 0)), options.out};
-    const DownloadSummary summary = buttonDownloadClick(session, options.settings, request);
+    const DownloadSummary summary = buttonDownloadClick(session, settings, request);
     printJobs(summary);
     if (jobCount == 0) return kExitOk;
     if (summary.stopped || summary.jobs.empty()) return kExitFailure;
@@ -149,23 +121,23 @@ int runDownload(const rvx::cli::Invocation& invocation) {
 }  // namespace
 
 rvx::cli::Command downloadCommand() {
+    std::vector<rvx::cli::Option> options{
+        {"--all", {}, "every job, into the proposed data-file folder inside DIR"},
+        {"--job", "N", "job N (from 1), into the proposed file name inside DIR"},
+        {"--out", "DIR", "folder the files or the data-file folder go into"},
+        {"--start", "\"yyyy/mm/dd hh:nn:ss\"", "start of every job (default: now)"},
+        {"--cal", "IDENTITY=FILE", "cal file of a tool, e.g. RP00201=rp201.dat", true},
+    };
+    std::ranges::copy(downloadSettingsFlags(), std::back_inserter(options));
     return {"download",
             "(--all|--job N) --out DIR [OPTIONS]",
             "download jobs from the memory module into RVX data files",
-            {
-                {"--all", {}, "every job, into the proposed data-file folder inside DIR"},
-                {"--job", "N", "job N (from 1), into the proposed file name inside DIR"},
-                {"--out", "DIR", "folder the files or the data-file folder go into"},
-                {"--start", "\"yyyy/mm/dd hh:nn:ss\"", "start of every job (default: now)"},
-                {"--format", "raw|real|both", "raw counts, real values or both files"},
-                {"--time", "hours|real", "time column in hours or real time"},
-                {"--cal-location", "tool|computer", "cal files from the tool or from --cal"},
-                {"--cal", "IDENTITY=FILE", "cal file of a tool, e.g. RP00201=rp201.dat", true},
-                {"--method", "coefficients|wavecal", "pressure conversion"},
-            },
+            std::move(options),
             runDownload,
             "IDENTITY is a cal file's identity line: tool code and five-digit serial (RP00201),\n"
-            "the serial alone for a tool without a code (00077)."};
+            "the serial alone for a tool without a code (00077).\n"
+            "The settings follow the preferences file as the window does (the key in quotes);\n"
+            "a flag overrides its key for this run."};
 }
 
 }  // namespace rvxmod::cli

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
         .options = globalOptionList(),
         .commands = {infoCommand(), downloadCommand(), convertCommand(), bbtCommand(),
                      formatCommand(), eraseJobsCommand(), readBlockCommand(), readLineCommand(),
-                     calsCommand(), programCommand(), readProgramCommand(), batteryCommand()},
+                     calsCommand(), programCommand(), readProgramCommand(), batteryCommand(),
+                     sampleCommand()},
         .notes = "Exit status: 0 done, 1 a failure was reported, 2 the command line is wrong.",
     };
     return rvx::cli::runProgram(program, argc, argv);

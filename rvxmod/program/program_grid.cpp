@@ -10,6 +10,10 @@ namespace rvxmod::program {
 namespace {
 constexpr double kSecondsPerHour = 3600;
 
+std::string text(const char* english) {
+    return rvx::trText("Program", english);
+}
+
 bool validRow(int row) {
     return row >= 0 && row < kIntervalRows;
 }
@@ -48,7 +52,6 @@ void deleteRow(ProgramGrid& grid, int row) {
 }
 
 std::array<std::array<std::string, kGridColumns>, kHeaderRows> programGridHeaders() {
-    const auto text = [](const char* english) { return rvx::trText("Program", english); };
     return {{{text("Interval"), text("Sample Rate"), text("Interval"), text("Total")},
              {text("Number"), text("(secs/sample)"), text("Duration") + " " + text("(hrs)"),
               text("Samples")}}};

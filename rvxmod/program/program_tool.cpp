@@ -111,7 +111,10 @@ bool ButtonProgramToolClick(link::ToolLink& link, const ConnectedToolString& too
         !erased) {
         // Blocks 1..7 that could not be written back are lost unless the person hears of it.
         if (buffers.backup.restoreFailed()) user.showError(erased.error().message);
-        putBlockZeroBack(link, before, user);
+        // Without the whole group backed up the erase was never sent and block 0 is untouched.
+        if (buffers.backup.blocksHeld() == memory::kEraseGroupBlocks) {
+            putBlockZeroBack(link, before, user);
+        }
         user.showError(rvx::trText("Program",
                                    "Erase failed, possible low battery, bad tool communications, "
                                    "or bad memory block"));

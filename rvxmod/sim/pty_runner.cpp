@@ -53,7 +53,7 @@ rvx::Status runOnPseudoTerminal(const PseudoTerminal& pty, ToolStringSimulator& 
             if (count > 0) {
                 const std::span<const std::uint8_t> bytes(chunk.data(),
                                                           static_cast<std::size_t>(count));
-                schedule.add(clock.now(), pty.baud(), simulator.receive(bytes));
+                schedule.add(clock.now(), pty.baud(), simulator.receive(bytes, clock.now()));
             }
         }
         const auto due = schedule.takeDue(clock.now());

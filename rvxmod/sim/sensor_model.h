@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "rvxmod/sim/scenario.h"
+#include "rvxmod/sim/well_profile.h"
 
 namespace rvxmod::sim {
 
-// The raw bytes of one live sample of a tool: counts that drift slowly with the sample number,
-// high byte first, three bytes per channel, so a display shows something alive.
-std::vector<std::uint8_t> liveSample(const SimTool& tool, std::uint32_t sampleNumber);
+// The raw bytes of one live sample of a tool in the given state of the well: the tool's group as
+// the get-data answer carries it (a byte the program does not interpret, then the values most
+// significant byte first), sized to the tool's sample size. Gauge and RTD counts follow the demo
+// calibrations, so converted readings come out as the state says.
+std::vector<std::uint8_t> liveSample(const SimTool& tool, const WellState& state);
 
 }  // namespace rvxmod::sim

@@ -22,7 +22,7 @@ rvx::Status SimulatorPort::setBaud(int baud) {
 
 rvx::Status SimulatorPort::write(std::span<const std::uint8_t> bytes) {
     if (!open_) return rvx::fail("port not open");
-    schedule_.add(clock_.now(), baud_, simulator_.receive(bytes));
+    schedule_.add(clock_.now(), baud_, simulator_.receive(bytes, clock_.now()));
     return rvx::ok();
 }
 

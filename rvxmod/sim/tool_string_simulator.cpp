@@ -48,7 +48,10 @@ std::vector<TimedBytes> acknowledge(std::uint8_t code) {
 ToolStringSimulator::ToolStringSimulator(Scenario scenario)
     : tools_(std::move(scenario.tools)), flash_(scenario.chipSizes) {}
 
-std::vector<TimedBytes> ToolStringSimulator::receive(std::span<const std::uint8_t> bytes) {
+std::vector<TimedBytes> ToolStringSimulator::receive(std::span<const std::uint8_t> bytes,
+                                                     link::Millis now) {
+    now_ = now;
+    if (!firstRequest_) firstRequest_ = now;
     std::vector<TimedBytes> answers;
     for (const link::Request& request : assembler_.feed(bytes)) {
         auto answered = answer(request);
@@ -71,12 +74,12 @@ std::vector<SimTool*> ToolStringSimulator::sensors() {
 }
 
 std::vector<std::uint8_t> ToolStringSimulator::liveReadings() {
+    const WellState state = wellStateAt(now_ - *firstRequest_);
     std::vector<std::uint8_t> sample;
     for (const SimTool* tool : sensors()) {
-        const auto bytes = liveSample(*tool, sampleNumber_);
+        const auto bytes = liveSample(*tool, state);
         sample.insert(sample.end(), bytes.begin(), bytes.end());
     }
-    ++sampleNumber_;
     return sample;
 }
 

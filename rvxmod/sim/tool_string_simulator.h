@@ -14,15 +14,16 @@ namespace rvxmod::sim {
 
 // A tool string at the end of the line: reads request frames and answers them as the tools
 // would. Identity, lengths and dates come from the scenario and change with the set commands;
-// memory commands work on the flash image; live readings come from simple sensor models.
+// memory commands work on the flash image; live readings come from the well the string hangs in.
 // Requests it cannot serve (a memory command without a memory module, an address outside the
 // memory) get no answer, as from a tool that does not understand them.
 class ToolStringSimulator {
 public:
     explicit ToolStringSimulator(Scenario scenario);
 
-    // Bytes from the program; returns the answers to the requests they complete.
-    std::vector<TimedBytes> receive(std::span<const std::uint8_t> bytes);
+    // Bytes from the program at `now` (a time of the caller's clock); returns the answers to the
+    // requests they complete. Live readings follow the time since the first request.
+    std::vector<TimedBytes> receive(std::span<const std::uint8_t> bytes, link::Millis now);
 
     void setFaults(const FaultSpec& faults) { faults_.emplace(faults); }
     // Time the format takes per sector before its progress frame.
@@ -46,7 +47,8 @@ private:
     link::RequestAssembler assembler_;
     std::optional<FaultInjector> faults_;
     link::Millis formatSectorTime_{200};
-    std::uint32_t sampleNumber_ = 0;
+    link::Millis now_{0};
+    std::optional<link::Millis> firstRequest_;
 };
 
 }  // namespace rvxmod::sim

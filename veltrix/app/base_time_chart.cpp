@@ -12,20 +12,12 @@ QString text(const char* english) {
     return QString::fromStdString(rvx::trText("Charts", english));
 }
 
-QString unitText(const std::string& unit) {
-    return QString::fromStdString(unit);
-}
-
 }  // namespace
 
 BaseTimeChart::BaseTimeChart(const Job& job, QWidget* parent) : DataChart(job, parent) {
     setObjectName(QStringLiteral("Chart2"));
     prepareDataChart(*this);
-    auto ticker = QSharedPointer<QCPAxisTickerDateTime>::create();
-    ticker->setDateTimeFormat(QStringLiteral("hh:mm:ss\ndd/MM/yy"));
-    ticker->setDateTimeSpec(Qt::UTC);
-    xAxis->setTicker(ticker);
-    xAxis->setLabel(text("Time"));
+    prepareTimeAxis(*xAxis);
     yAxis2->setVisible(true);
     tensionAxis_ = axisRect()->addAxis(QCPAxis::atLeft);
     tensionAxis_->grid()->setVisible(false);

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "common/text_catalogue.h"
 #include "veltrix/app/curve_thinning.h"
 #include "veltrix/app/date_time_conversion.h"
 
@@ -46,6 +47,14 @@ void prepareDataChart(QCustomPlot& chart) {
     }
 }
 
+void prepareTimeAxis(QCPAxis& axis) {
+    auto ticker = QSharedPointer<QCPAxisTickerDateTime>::create();
+    ticker->setDateTimeFormat(QStringLiteral("hh:mm:ss\ndd/MM/yy"));
+    ticker->setDateTimeSpec(Qt::UTC);
+    axis.setTicker(ticker);
+    axis.setLabel(QString::fromStdString(rvx::trText("Charts", "Time")));
+}
+
 void colourAxis(QCPAxis& axis, const QColor& colour) {
     const QPen pen(colour);
     axis.setBasePen(pen);
@@ -69,6 +78,10 @@ QCPGraph* addTimeGraph(QCPAxis* time, QCPAxis* values, const QString& name, cons
     graph->setPen(QPen(colour));
     graph->setAdaptiveSampling(true);
     return graph;
+}
+
+QString unitText(const std::string& unit) {
+    return QString::fromStdString(unit);
 }
 
 QString readoutNumber(double value, int decimals) {

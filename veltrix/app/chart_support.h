@@ -28,12 +28,17 @@ AxisScale axisScale(const QCPAxis& axis);
 
 // A chart with the look shared by the data charts: zoom and drag, light grid, legend off.
 void prepareDataChart(QCustomPlot& chart);
+// A date-time axis of chart seconds, titled "Time".
+void prepareTimeAxis(QCPAxis& axis);
 // Colours the axis line, ticks, labels and title.
 void colourAxis(QCPAxis& axis, const QColor& colour);
 
 // Adds a series with its colour; curves keep file order, graphs keep their keys sorted.
 QCPCurve* addDepthCurve(QCPAxis* across, QCPAxis* depth, const QString& name, const QColor& colour);
 QCPGraph* addTimeGraph(QCPAxis* time, QCPAxis* values, const QString& name, const QColor& colour);
+
+// A unit text of the job, as it stands.
+QString unitText(const std::string& unit);
 
 // A read-out number: thousands separators and the given decimals.
 QString readoutNumber(double value, int decimals = 2);

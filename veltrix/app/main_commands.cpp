@@ -41,7 +41,7 @@ void buildFileMenu(MainCommands& c, QMenuBar& bar) {
     MenuBuilder menu(c.fileMenu, c);
     c.openProject = menu.addPending("&Open Project");
     c.saveProject = menu.addPending("&Save Project");
-    c.saveLasFile = menu.addPending("Save LAS file");
+    c.saveLasFile = menu.add("Save LAS file");
     menu.separator();
     c.depthFile = menu.add("Depth File");
     c.depthFile->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
@@ -68,8 +68,8 @@ void buildGraphsMenu(MainCommands& c, QMenuBar& bar) {
     c.cclAndBht = menu.addPending("CCL && BHT");
     c.spinner = menu.addPending("Spinner");
     c.pressureTemperature = menu.addPending("P&ress./Temperature");
-    c.mergePlotBaseTime = menu.addPending("Merge Plot Base Time");
-    c.mergePlotBaseDepth = menu.addPending("Merge Plot Base Depth");
+    c.mergePlotBaseTime = menu.add("Merge Plot Base Time");
+    c.mergePlotBaseDepth = menu.add("Merge Plot Base Depth");
     menu.separator();
     c.editActualGraph = menu.add("Edit &Actual Graph");
 }
@@ -77,17 +77,18 @@ void buildGraphsMenu(MainCommands& c, QMenuBar& bar) {
 void buildMergeMenu(MainCommands& c, QMenuBar& bar) {
     c.mergeMenu = bar.addMenu(text("&Merge"));
     MenuBuilder menu(c.mergeMenu, c);
-    c.mergeAll = menu.addPending("&Merge all");
-    c.clearMergePlot = menu.addPending("Clear Merge Plot");
-    c.clearSelectedPoints = menu.addPending("Clear selected Points");
-    c.deleteSelectedRun = menu.addPending("Delete Selected Run");
+    c.mergeAll = menu.add("&Merge all");
+    c.mergeAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    c.clearMergePlot = menu.add("Clear Merge Plot");
+    c.clearSelectedPoints = menu.add("Clear selected Points");
+    c.deleteSelectedRun = menu.add("Delete Selected Run");
+    c.deleteSelectedRun->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
     menu.separator();
     c.syncEvents = menu.addPending("Sync Events");
     MenuBuilder options = menu.submenu("Merge Options");
-    c.depthStepValue = options.addPending("Depth Step Value (LAS file)");
+    c.depthStepValue = options.add("Depth Step Value (LAS file)");
     c.includePseudoDensity = options.addCheckable("Include Pseudo-Density");
     c.useToolString = options.addCheckable("Use Tool String");
-    c.pending.insert(c.includePseudoDensity);
 }
 
 void buildUtilityMenu(MainCommands& c, QMenuBar& bar) {
@@ -116,7 +117,6 @@ void buildToolBar(MainCommands& c, QMainWindow& window) {
     c.toolBar->setMovable(false);
     c.toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     c.saveLasButton = new QAction(text("Save LAS"), &window);
-    c.pending.insert(c.saveLasButton);
     c.syncEvents->setToolTip(text("ynchronize labelled events with the selected Depth End Point"));
     for (QAction* action :
          {c.depthFile, c.rvxFile, c.pressure, c.collarRtd, c.spinnerFile, c.temperature, c.clear,

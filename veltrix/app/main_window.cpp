@@ -16,10 +16,12 @@
 #include "veltrix/app/company_logo_box.h"
 #include "veltrix/app/crosshair.h"
 #include "veltrix/app/locale_format_settings.h"
+#include "veltrix/app/merge_pages.h"
 #include "veltrix/app/report_info_pages.h"
 #include "veltrix/app/series_editor.h"
 #include "veltrix/app/tool_string_page.h"
 #include "veltrix/merge/ccl_gain.h"
+#include "veltrix/merge/depth_interval.h"
 #include "veltrix/project/well_info_template.h"
 #include "veltrix/readers/depth_file_load.h"
 #include "veltrix/readers/depth_well_info.h"
@@ -75,6 +77,7 @@ void TVedadizizo::createPages() {
     depthPages_->addTab(chart1_, text("Base Depth"));
     depthPages_->addTab(chart2_, text("Base Time"));
     reportInfo_ = new ReportInfoPages(wellInfo_, jobLog_, job_, port_, pages_);
+    mergePages_ = new MergePages(job_, port_, pages_);
 
     pages_->addTab(depthPages_, text("Depth Data"));
     pages_->addTab(new QWidget(pages_), text("Pressure Data"));
@@ -82,8 +85,7 @@ void TVedadizizo::createPages() {
     pages_->addTab(new QWidget(pages_), text("Spinner Data"));
     pages_->addTab(pagesNamed({"Table", "Gradient Plot"}, pages_), text("Gradient"));
     pages_->addTab(reportInfo_, text("Report Info"));
-    pages_->addTab(pagesNamed({"   Whole Merge Data   ", "Selected Run"}, pages_),
-                   text("Merge data"));
+    pages_->addTab(mergePages_, text("Merge data"));
 
     crosshairBox_ = new QCheckBox(text("&Crosshair Cursor"), central);
     crosshairBox_->setObjectName(QStringLiteral("CheckBoxCrosshair"));
@@ -144,12 +146,45 @@ void TVedadizizo::connectCommands() {
     for (DataChart* chart : {static_cast<DataChart*>(chart1_), static_cast<DataChart*>(chart2_)}) {
         connect(chart, &DataChart::readout, this, &TVedadizizo::showReadout);
     }
+    connectMergeCommands();
+}
+
+void TVedadizizo::connectMergeCommands() {
+    const MainCommands& c = commands_;
+    MergePages* merge = mergePages_;
+    connect(c.mergeAll, &QAction::triggered, merge, &MergePages::mergeAll);
+    connect(c.mergePlotBaseTime, &QAction::triggered, merge, &MergePages::showBaseTime);
+    connect(c.mergePlotBaseDepth, &QAction::triggered, merge, &MergePages::showBaseDepth);
+    connect(c.clearMergePlot, &QAction::triggered, merge, &MergePages::clearMergePlot);
+    connect(c.clearSelectedPoints, &QAction::triggered, merge, &MergePages::clearSelectedPoints);
+    connect(c.deleteSelectedRun, &QAction::triggered, merge, &MergePages::deleteSelectedRun);
+    connect(c.includePseudoDensity, &QAction::toggled, merge, &MergePages::setIncludePseudoDensity);
+    connect(c.depthStepValue, &QAction::triggered, this, [this] { askDepthInterval(job_, port_); });
+    for (QAction* save : {c.saveLasFile, c.saveLasButton}) {
+        connect(save, &QAction::triggered, this, [this] { mergePages_->saveLasFile(wellInfo_); });
+    }
+    connect(merge, &MergePages::tabWanted, this, &TVedadizizo::showMergeTab);
+    connect(merge, &MergePages::mergeStateChanged, this, &TVedadizizo::updateCommands);
+    connect(merge, &MergePages::runMerged, this, [this] { showHint(projectName_); });
+    connect(merge, &QTabWidget::currentChanged, this, &TVedadizizo::pageChanged);
+    for (DataChart* chart : {static_cast<DataChart*>(&merge->wholeMerge()),
+                             static_cast<DataChart*>(&merge->selectedRun())}) {
+        connect(chart, &DataChart::readout, this, &TVedadizizo::showReadout);
+    }
+    connect(&merge->wholeMerge(), &MergeChart::hint, this,
+            [this](const QString& hint) { showHint(hint.isEmpty() ? projectName_ : hint); });
+}
+
+void TVedadizizo::showMergeTab(bool shown) {
+    pages_->setTabVisible(MergeTab, shown);
+    if (shown) pages_->setCurrentIndex(MergeTab);
 }
 
 void TVedadizizo::applySettings() {
     settings_ = loadSettings(setup_.configFolder / kSettingsFileName, job_.locale.decimalSeparator);
     job_.depthInterval = settings_.depthInterval;
     job_.cclGain = settings_.cclGain;
+    job_.includePseudoDensity = settings_.pseudoMerge;
     commands_.includePseudoDensity->setChecked(settings_.pseudoMerge);
     reportInfo_->logo().setLogoPath(QString::fromStdString(settings_.logoFileName));
     commands_.useToolString->setChecked(settings_.useToolString);
@@ -178,6 +213,7 @@ void TVedadizizo::reset() {
     pages_->hide();
     crosshairBox_->setChecked(false);
     crosshairBox_->hide();
+    mergePages_->clearMergePlot();
     refreshCharts();
     currentChart_ = NoChart;
     projectName_.clear();
@@ -211,9 +247,9 @@ void TVedadizizo::updateCommands() {
          {c.depthFile, c.rvxFile, c.pressure, c.collarRtd, c.temperature, c.spinnerFile, c.clear}) {
         enable(reader, true);
     }
-    for (QAction* needsData : {c.saveLasFile, c.saveLasButton, c.mergeAll}) {
-        enable(needsData, loaded);
-    }
+    enable(c.mergeAll, loaded);
+    const bool runMerged = job_.flags.merged && !job_.mergeRun.empty();
+    for (QAction* save : {c.saveLasFile, c.saveLasButton}) enable(save, loaded && runMerged);
 }
 
 void TVedadizizo::setCommandsEnabled(bool enabled) {
@@ -233,12 +269,17 @@ void TVedadizizo::showReadout(const QString& first, const QString& second) {
 void TVedadizizo::refreshCharts() {
     chart1_->showJob();
     chart2_->showJob();
+    mergePages_->refresh();
 }
 
 void TVedadizizo::pageChanged() {
     currentChart_ = NoChart;
     if (pages_->currentWidget() == depthPages_) {
         currentChart_ = depthPages_->currentIndex() == BaseDepthPage ? BaseDepthCode : BaseTimeCode;
+    }
+    if (pages_->currentWidget() == mergePages_) {
+        currentChart_ = mergePages_->currentIndex() == MergePages::WholeMergePage ? WholeMergeCode
+                                                                                  : SelectedRunCode;
     }
     if (crosshairBox_->isChecked()) setCrosshair(true);
     showHint(projectName_);
@@ -251,6 +292,11 @@ void TVedadizizo::setCrosshair(bool on) {
         crosshair_ = std::make_unique<Crosshair>(*chart1_, Crosshair::Lines::HorizontalOnly);
     } else if (currentChart_ == BaseTimeCode) {
         crosshair_ = std::make_unique<Crosshair>(*chart2_, Crosshair::Lines::Both);
+    } else if (currentChart_ == WholeMergeCode) {
+        crosshair_ = std::make_unique<Crosshair>(mergePages_->wholeMerge(), Crosshair::Lines::Both);
+    } else if (currentChart_ == SelectedRunCode) {
+        crosshair_ =
+            std::make_unique<Crosshair>(mergePages_->selectedRun(), Crosshair::Lines::Both);
     }
 }
 
@@ -313,9 +359,12 @@ void TVedadizizo::editActualGraph() {
     QCustomPlot* chart = nullptr;
     if (currentChart_ == BaseDepthCode) chart = chart1_;
     if (currentChart_ == BaseTimeCode) chart = chart2_;
+    if (currentChart_ == WholeMergeCode) chart = &mergePages_->wholeMerge();
+    if (currentChart_ == SelectedRunCode) chart = &mergePages_->selectedRun();
     if (!chart) return;
     SeriesEditor editor(*chart, this);
     editor.exec();
+    if (currentChart_ == WholeMergeCode) mergePages_->wholeMerge().layOutAxes();
 }
 
 void TVedadizizo::deletePlotPictures() const {

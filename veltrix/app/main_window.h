@@ -24,6 +24,7 @@ class BaseDepthChart;
 class BaseTimeChart;
 class Crosshair;
 class DataChart;
+class MergePages;
 class ReportInfoPages;
 struct WellInfoChanges;
 
@@ -39,7 +40,13 @@ class TVedadizizo final : public QMainWindow {
     Q_OBJECT
 public:
     // Chart codes of the current chart ("Edit Actual Graph" edits it); 0 = none.
-    enum ChartCode { NoChart = 0, BaseDepthCode = 1, BaseTimeCode = 2 };
+    enum ChartCode {
+        NoChart = 0,
+        BaseDepthCode = 1,
+        BaseTimeCode = 2,
+        WholeMergeCode = 4,
+        SelectedRunCode = 5
+    };
 
     TVedadizizo(rvx::UserPort& port, MainWindowSetup setup);
     ~TVedadizizo() override;
@@ -64,6 +71,7 @@ public:
     const JobLog& jobLog() const { return jobLog_; }
     const MainCommands& commands() const { return commands_; }
     ReportInfoPages& reportInfo() { return *reportInfo_; }
+    MergePages& mergePages() { return *mergePages_; }
     QTabWidget& pages() { return *pages_; }
     QLabel& statusPanel(int index) { return *panels_.at(static_cast<std::size_t>(index)); }
     int currentChart() const { return currentChart_; }
@@ -77,6 +85,8 @@ private:
     void createPages();
     void createStatusBar();
     void connectCommands();
+    void connectMergeCommands();
+    void showMergeTab(bool shown);
     void applySettings();
     void storeSettings();
     void updateCommands();
@@ -103,6 +113,7 @@ private:
     BaseDepthChart* chart1_ = nullptr;
     BaseTimeChart* chart2_ = nullptr;
     ReportInfoPages* reportInfo_ = nullptr;
+    MergePages* mergePages_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     std::array<QLabel*, 3> panels_{};
     std::unique_ptr<Crosshair> crosshair_;

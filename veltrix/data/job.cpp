@@ -70,6 +70,7 @@ void Job::clear() {
     selection = {};
     eventMarks = {};
     mergeRun = {};
+    syncPoints.clear();
     const bool rvxLoaded = flags.rvxLoaded;
     flags = {};
     flags.rvxLoaded = rvxLoaded;

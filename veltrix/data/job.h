@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "common/date_parse.h"
 #include "common/date_time.h"
@@ -11,6 +12,7 @@
 #include "veltrix/data/job_data_sets.h"
 #include "veltrix/data/merge_run.h"
 #include "veltrix/data/merge_selection.h"
+#include "veltrix/data/sync_point.h"
 #include "veltrix/data/tool_string.h"
 
 namespace veltrix {
@@ -104,6 +106,8 @@ struct Job {
     MergeSelection selection;
     EventMarks eventMarks;
     MergeRun mergeRun;
+    // Every "Sync Events" since "&Merge all", in the order they ran.
+    std::vector<SyncPoint> syncPoints;
     // "Use Tool String": the merge shifts each sensor by its tool's bottom; no shift otherwise.
     bool useToolString = false;
     // "Include Pseudo-Density": the LAS file carries pseudo-density and differential temperature.
@@ -120,9 +124,9 @@ struct Job {
 
     // Back to the empty job: data sets, point counts, start times, file names, the units and
     // serial read from files, tie points, the tool string (back to its reference bar), the merge
-    // selection, event marks and merge run, and the flags except RVX-loaded. Depth units, CCL
-    // gain, depth interval, date order, data folder and the two merge options are the user's and
-    // survive.
+    // selection, event marks, merge run and sync points, and the flags except RVX-loaded. Depth
+    // units, CCL gain, depth interval, date order, data folder and the two merge options are the
+    // user's and survive.
     void clear();
 };
 

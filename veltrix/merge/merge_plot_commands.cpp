@@ -21,6 +21,7 @@ void clearMergePlot(Job& job) {
     clearSelectedPoints(job);
     deleteSelectedRun(job);
     job.flags.merged = false;
+    job.syncPoints.clear();
 }
 
 }  // namespace veltrix

@@ -13,7 +13,8 @@ void clearSelectedPoints(Job& job);
 // deleted run can no longer be saved as LAS.
 void deleteSelectedRun(Job& job);
 
-// "Clear Merge Plot": the two commands above and the merged flag lowered.
+// "Clear Merge Plot": the two commands above, the merged flag lowered and the sync points
+// forgotten.
 void clearMergePlot(Job& job);
 
 }  // namespace veltrix

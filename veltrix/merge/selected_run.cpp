@@ -26,6 +26,11 @@ bool computeSelectedRun(Job& job, rvx::UserPort& port) {
     if (outcome->interrupted) {
         port.showError(rvx::trText("Merge", "Error occured during merge run select"));
     }
+    if (job.mergeRun.empty()) {
+        port.showWarning(rvx::trText(
+            "Merge", "The selected run holds no depth step: pick two points further apart."));
+        return false;
+    }
     return true;
 }
 

@@ -101,10 +101,11 @@ void TFormFormat::startFormat() {
     ToolSession& session = panel_.session();
     rvx::UserPort& user = user_;
     auto formatted = std::make_shared<bool>(false);
+    const memory::FormatHooks hooks{panel_.programReadStep()};
     panel_.runOnTool(
-        [&session, &user, view, formatted] {
+        [&session, &user, view, hooks, formatted] {
             *formatted = memory::startFormat(session.link(), session.toolString(),
-                                             session.buffers().badBlocks, user, view)
+                                             session.buffers().badBlocks, user, view, hooks)
                              .ok();
         },
         [this, formatted] { finish(*formatted); });

@@ -45,6 +45,64 @@
     </message>
 </context>
 <context>
+    <name>Battery</name>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Deg C</source>
+        <translation>Grad C</translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Deg F</source>
+        <translation>Grad F</translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Total power used for this job (Amp Hours):</source>
+        <translation>Carga total usada en este trabajo (amperios hora):</translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Battery life remaining after this job (est):</source>
+        <translation>Vida de batería restante tras este trabajo (est.):</translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>CAUTION: Insufficient battery life for this job</source>
+        <translation>PRECAUCIÓN: Batería insuficiente para este trabajo</translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>The battery usage calculator assumes a 25% self discharge from the battery</source>
+        <translation>La calculadora de uso de batería supone un 25% de autodescarga de la batería</translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>The Current Draw Files can not be found. Please re-install the program</source>
+        <translation>No se encuentran los archivos de consumo de corriente. Reinstale el programa</translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Error: Can not have negative Job Length</source>
+        <translation>Error: La duración del trabajo no puede ser negativa</translation>
+    </message>
+    <message>
+        <location filename="../../program/battery_calculator.cpp"/>
+        <source>Error: Job temperature is out of range</source>
+        <translation>Error: La temperatura del trabajo está fuera de rango</translation>
+    </message>
+</context>
+<context>
     <name>CalDatesForm</name>
     <message>
         <location filename="../../link/cal_dates_form.cpp"/>
@@ -237,6 +295,7 @@
     <name>Memory</name>
     <message>
         <location filename="../../memory/block_group.cpp"/>
+        <location filename="../../program/program_tool.cpp"/>
         <source>Error while erasing - Some data may have been lost.</source>
         <translation>Error al borrar - Es posible que se hayan perdido datos.</translation>
     </message>
@@ -247,8 +306,92 @@
     </message>
     <message>
         <location filename="../../memory/supervisor_reads.cpp"/>
+        <location filename="../../program/program_tool.cpp"/>
         <source>Read failed, reset tool and check communications</source>
         <translation>Falló la lectura, reinicie la herramienta y revise las comunicaciones</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <location filename="../../program/prg_file.cpp"/>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <location filename="../../program/prg_file.cpp"/>
+        <source>File is not a valid program (prg) file.</source>
+        <translation>El archivo no es un archivo de programa (prg) válido.</translation>
+    </message>
+    <message>
+        <location filename="../../program/program_area.cpp"/>
+        <source>The program is too long: the tool counts at most 119304 hours from the start of a job.</source>
+        <translation>El programa es demasiado largo: la herramienta cuenta como máximo 119304 horas desde el inicio de un trabajo.</translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>Sample Rate</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>(hrs)</source>
+        <translation>(h)</translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>(secs/sample)</source>
+        <translation>(s/muestra)</translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <location filename="../../program/program_grid.cpp"/>
+        <source>Samples</source>
+        <translation>Muestras</translation>
+    </message>
+    <message>
+        <location filename="../../program/program_tool.cpp"/>
+        <source>The program could not be written completely. Check communications and program the tool again.</source>
+        <translation>No se pudo escribir el programa completo. Revise las comunicaciones y programe la herramienta de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../../program/program_tool.cpp"/>
+        <source>Erase failed, possible low battery, bad tool communications, or bad memory block</source>
+        <translation>Falló el borrado: posible batería baja, malas comunicaciones con la herramienta o bloque de memoria defectuoso</translation>
+    </message>
+    <message>
+        <location filename="../../program/program_tool.cpp"/>
+        <source>The slowest allowable sample rate is 1.82 hours per sample</source>
+        <translation>La frecuencia de muestreo más lenta permitida es 1.82 horas por muestra</translation>
+    </message>
+    <message>
+        <location filename="../../program/program_validation.cpp"/>
+        <source>Error: Invalid number format. All digits must be 0-9</source>
+        <translation>Error: Formato de número no válido. Todos los dígitos deben ser 0-9</translation>
+    </message>
+    <message>
+        <location filename="../../program/program_validation.cpp"/>
+        <source>Interval Duration must not be blank for interval number </source>
+        <translation>La duración del intervalo no puede estar vacía en el intervalo número </translation>
     </message>
 </context>
 <context>
@@ -749,6 +892,7 @@
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
+        <location filename="../../program/program_tool.cpp"/>
         <source>There is no memory module present, cannot perform this action.</source>
         <translation>No hay módulo de memoria, no se puede realizar esta acción.</translation>
     </message>
@@ -997,6 +1141,69 @@
         <location filename="../../calibration/akima_triangulation.cpp"/>
         <source>the calibration points are degenerate</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rvxmod::app::BatteryBox</name>
+    <message>
+        <location filename="../pages/program/battery_box.cpp"/>
+        <source># of </source>
+        <translation>Nº de </translation>
+    </message>
+    <message>
+        <location filename="../pages/program/battery_box.cpp"/>
+        <source>Battery Usage</source>
+        <translation>Uso de batería</translation>
+    </message>
+    <message>
+        <location filename="../pages/program/battery_box.cpp"/>
+        <source>Job Temperature</source>
+        <translation>Temperatura del trabajo</translation>
+    </message>
+    <message>
+        <location filename="../pages/program/battery_box.cpp"/>
+        <source>Job Length</source>
+        <translation>Duración del trabajo</translation>
+    </message>
+    <message>
+        <location filename="../pages/program/battery_box.cpp"/>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <location filename="../pages/program/battery_box.cpp"/>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <location filename="../pages/program/battery_box.cpp"/>
+        <source>Battery Capacity (Amp Hours)</source>
+        <translation>Capacidad de batería (Ah)</translation>
+    </message>
+    <message>
+        <location filename="../pages/program/battery_box.cpp"/>
+        <source>Use Connected Tool Chain</source>
+        <translation>Usar sarta conectada</translation>
+    </message>
+    <message>
+        <location filename="../pages/program/battery_box.cpp"/>
+        <source>Use Program Grid</source>
+        <translation>Usar tabla del programa</translation>
+    </message>
+    <message>
+        <location filename="../pages/program/battery_box.cpp"/>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <location filename="../pages/program/battery_box.cpp"/>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location filename="../pages/program/battery_box.cpp"/>
+        <source>What the calculator assumes</source>
+        <translation>Lo que supone la calculadora</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1655,39 @@
         <location filename="../dialogs/message_window.cpp"/>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>rvxmod::app::TFormProgram</name>
+    <message>
+        <location filename="../pages/program_page.cpp"/>
+        <source>Program Tool</source>
+        <translation>Programar</translation>
+    </message>
+    <message>
+        <location filename="../pages/program_page.cpp"/>
+        <source>Read Program</source>
+        <translation>Leer programa</translation>
+    </message>
+    <message>
+        <location filename="../pages/program_page.cpp"/>
+        <source>Save To File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <location filename="../pages/program_page.cpp"/>
+        <source>Load From File</source>
+        <translation>Cargar archivo</translation>
+    </message>
+    <message>
+        <location filename="../pages/program_page.cpp"/>
+        <source>Insert Row</source>
+        <translation>Insertar fila</translation>
+    </message>
+    <message>
+        <location filename="../pages/program_page.cpp"/>
+        <source>Delete Row</source>
+        <translation>Borrar fila</translation>
     </message>
 </context>
 <context>

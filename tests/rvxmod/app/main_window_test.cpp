@@ -16,6 +16,7 @@
 #include "rvxmod/app/navigation_panel.h"
 #include "rvxmod/app/pages/config/other_options.h"
 #include "rvxmod/app/pages/config_page.h"
+#include "rvxmod/app/pages/program_page.h"
 #include "rvxmod/app/pages/sample_page.h"
 #include "rvxmod/app/pages/tool_info_page.h"
 #include "rvxmod/app/scrolling_status.h"
@@ -123,6 +124,9 @@ private Q_SLOTS:
              {"EditComDevice", "ButtonConnectRVX", "buttonDownload", "CheckBoxDownloadAllJobs",
               "ButtonEraseAllJobs"}},
             {&window.samplePage(), {"RadioGroupLogSamples", "RadioGroupRealOrRaw"}},
+            {&window.programPage(),
+             {"ButtonProgramTool", "ButtonReadProgram", "ButtonSaveToFile", "ButtonInsertRow",
+              "ButtonDeleteRow", "ButtonLoadFromFile"}},
         };
         std::size_t count = 0;
         for (bool on : {false, true}) {

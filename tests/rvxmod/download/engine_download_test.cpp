@@ -1,5 +1,7 @@
 // Downloads through the in-process simulator on virtual time: jobs recorded as a memory module
 // records them, read back block by block over the link and written as RVX data files.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -196,7 +198,8 @@ TEST_F(EngineTest, ACorruptJobIsNotDownloaded) {
 }
 
 TEST(DatafilesFolder, ProposesTheNextFreeName) {
-    const fs::path parent = fs::temp_directory_path() / "rvx_engine_folder_proposal";
+    const fs::path parent =
+        fs::temp_directory_path() / ("rvx_engine_folder_proposal_" + std::to_string(getpid()));
     fs::remove_all(parent);
     MemoryObj memory;
     memory.Name = "Memory";

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,8 +44,8 @@ class CalStorageTest : public ::testing::Test {
 protected:
     CalStorageTest() {
         folder_ = fs::temp_directory_path() /
-                  ("h8_cals_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("h8_cals_" + std::to_string(getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         fillReservedGroup(line_.flash());

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,8 +15,7 @@ namespace {
 // blocks the table names.
 TEST(FlashImageFile, SavedImageComesBackWithItsBadBlocks) {
     const auto path =
-        std::filesystem::temp_directory_path() /
-        ("h8_image_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::temp_directory_path() / ("h8_image_" + std::to_string(getpid()));
     sim::FlashImage saved({32, 0, 32});
     fillReservedGroup(saved);
     saved.markBad({2, 1, 99, 0});

@@ -127,6 +127,25 @@ TEST(ProgramTool, AFailedBlockZeroReadErasesNothing) {
     EXPECT_EQ(tool.user.textsOf(Kind::Status).back(), "");
 }
 
+TEST(ProgramTool, AnUnreadableNeighbourStopsBeforeTheErase) {
+    ProgrammedTool tool;
+    int blockReads = 0;
+    // Block 0 is read, then from block 3 of its group on the line is gone for block reads.
+    tool.loseIf = [&blockReads](std::uint8_t code) {
+        return code == link::kReadBlock && ++blockReads >= 5;
+    };
+    ProgramGrid grid = gridOf({{"1", "2", ""}});
+
+    EXPECT_FALSE(tool.program(grid));
+
+    EXPECT_EQ(tool.user.textsOf(Kind::Error),
+              std::vector<std::string>{"Erase failed, possible low battery, bad tool "
+                                       "communications, or bad memory block"});
+    EXPECT_EQ(tool.sentOf(link::kEraseBlocks), 0);
+    EXPECT_EQ(tool.sentOf(link::kSetLine), 0);
+    EXPECT_EQ(tool.block(0, 0, 0), tool.before[0]);
+}
+
 TEST(ProgramTool, AnEraseWhoseAnswerIsLostPutsTheOldBlockBack) {
     ProgrammedTool tool;
     // The tool erases the group but its answer never arrives.

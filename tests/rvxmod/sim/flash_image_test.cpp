@@ -1,5 +1,7 @@
 #include "rvxmod/sim/flash_image.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -40,7 +42,8 @@ TEST(FlashImage, ProgrammingOnlyClearsBitsUntilTheGroupIsErased) {
 }
 
 TEST(FlashImage, LoadsARawDumpBlockAfterBlock) {
-    const auto path = std::filesystem::temp_directory_path() / "rvxsim_flash_image_test.bin";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("rvxsim_flash_image_test_" + std::to_string(getpid()) + ".bin");
     {
         std::ofstream file(path, std::ios::binary);
         const Bytes first(FlashImage::kBlockBytes, 0x11);

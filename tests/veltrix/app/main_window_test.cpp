@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "tests/support/scripted_user_port.h"
+#include "tests/veltrix/app/window_start.h"
 #include "veltrix/app/base_time_chart.h"
 #include "veltrix/app/chart_support.h"
 #include "veltrix/app/date_time_conversion.h"
@@ -21,42 +22,14 @@ namespace veltrix {
 namespace {
 
 using rvx::testing::ScriptedUserPort;
-
-const QString depthFixture = QStringLiteral(RVX_FIXTURES_DIR "/depth/qz_secs.dep");
+using testing::depthFixture;
+using testing::Start;
 
 int lineCount(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return -1;
     return static_cast<int>(file.readAll().count("\r\n"));
 }
-
-// One start of the program in a per-user folder that outlives the window.
-struct Start {
-    explicit Start(const QString& folder) {
-        window = std::make_unique<TVedadizizo>(
-            port, MainWindowSetup{folder.toStdString(), [this](std::string_view) {
-                                      if (exitAnswers.empty()) return YesNoCancel::Cancel;
-                                      const YesNoCancel answer = exitAnswers.front();
-                                      exitAnswers.pop_front();
-                                      return answer;
-                                  }});
-    }
-
-    void loadDepthFile(const QString& path = depthFixture) {
-        port.paths.push_back(path.toStdString());
-        window->commands().depthFile->trigger();
-    }
-
-    int openDialogs() const {
-        return static_cast<int>(std::count_if(port.events.begin(), port.events.end(), [](auto& e) {
-            return e.kind == ScriptedUserPort::Kind::OpenFile;
-        }));
-    }
-
-    ScriptedUserPort port;
-    std::deque<YesNoCancel> exitAnswers;
-    std::unique_ptr<TVedadizizo> window;
-};
 
 std::vector<double> values(std::span<const double> column) {
     return {column.begin(), column.end()};

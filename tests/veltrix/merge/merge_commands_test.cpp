@@ -73,6 +73,16 @@ TEST(SelectedRun, NothingWithoutAStartAndARefusedRunLeavesNoRecords) {
               std::vector<std::string>{"The depth interval must be at least 0.001."});
 }
 
+TEST(SelectedRun, APickOfOnePointTwiceIsReportedAsNoRun) {
+    Job job = runJob();
+    selectRun(job, 10, 10);
+    rvx::testing::ScriptedUserPort port;
+    EXPECT_FALSE(computeSelectedRun(job, port));
+    EXPECT_EQ(port.textsOf(Kind::Warning),
+              std::vector<std::string>{
+                  "The selected run holds no depth step: pick two points further apart."});
+}
+
 TEST(MergePlotCommands, DeletingTheRunLeavesNothingToSave) {
     Job job = runJob();
     job.flags.merged = true;

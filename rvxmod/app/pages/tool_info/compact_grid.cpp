@@ -21,4 +21,10 @@ void makeCompactGrid(QTableWidget& grid, int visibleRows) {
                         frame);
 }
 
+void makeHeaderlessCompactGrid(QTableWidget& grid, int visibleRows) {
+    grid.horizontalHeader()->hide();
+    makeCompactGrid(grid, visibleRows);
+    grid.setFixedHeight(grid.height() - grid.horizontalHeader()->sizeHint().height());
+}
+
 }  // namespace rvxmod::app

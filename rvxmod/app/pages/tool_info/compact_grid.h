@@ -8,4 +8,7 @@ namespace rvxmod::app {
 // a vertical scroll bar when more rows come.
 void makeCompactGrid(QTableWidget& grid, int visibleRows);
 
+// The same for a grid without column headers, whose first rows serve as its headers.
+void makeHeaderlessCompactGrid(QTableWidget& grid, int visibleRows);
+
 }  // namespace rvxmod::app

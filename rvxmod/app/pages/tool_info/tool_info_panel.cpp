@@ -11,7 +11,7 @@
 #include "rvxmod/app/pages/config/memory_tool_actions.h"
 #include "rvxmod/app/pages/config/memory_tools.h"
 #include "rvxmod/app/pages/config_page.h"
-#include "rvxmod/app/pages/tool_info/download_settings.h"
+#include "rvxmod/download/download_settings.h"
 #include "rvxmod/app/pages/tool_info/job_grid_view.h"
 #include "rvxmod/app/pages/tool_info/port_choice.h"
 #include "rvxmod/app/pages/tool_info/tool_chain_grid_view.h"
@@ -138,6 +138,11 @@ void ToolInfoPanel::runOnTool(std::function<void()> work, std::function<void()> 
     session_->start(std::move(work));
 }
 
+std::function<void()> ToolInfoPanel::programReadStep() const {
+    if (!programReader_) return {};
+    return [reader = programReader_, &session = *session_] { reader(session.link()); };
+}
+
 void ToolInfoPanel::ButtonConnectRVXClick() {
     toolGrid_->clearCells();
     jobGrid_->clearCells();
@@ -150,7 +155,9 @@ void ToolInfoPanel::ButtonConnectRVXClick() {
         connectOptionsOf({shown.comFind, shown.comNumber, device_->text().trimmed().toStdString(),
                           quickConnect && quickConnect->isVisible() && quickConnect->isChecked()});
     rvx::UserPort& user = window_.userPort();
-    runOnTool([this, options, &user] { session_->connectToolString(options, user); },
+    runOnTool([this, options, &user, readProgram = programReadStep()] {
+                  session_->connectToolString(options, user, readProgram);
+              },
               [this] { UpdateToolInfoGrids(); });
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/date_time.h"
 #include "rvxmod/app/widgets/retranslated.h"
+#include "rvxmod/link/tool_link.h"
 
 namespace rvxmod::app {
 
@@ -18,6 +19,9 @@ class JobGridView;
 class TForm1;
 class ToolChainGridView;
 class ToolSession;
+
+// Reads the program the tool holds, on the session's worker, during connect and after a format.
+using ProgramReader = std::function<void(link::ToolLink&)>;
 
 // The working part of the Tool Info page: connect, the tool-string and job grids, memory usage,
 // erase and download. Every tool command runs on the session's worker thread.
@@ -45,6 +49,10 @@ public:
     // another tool command runs.
     void runOnTool(std::function<void()> work, std::function<void()> after);
 
+    void setProgramReader(ProgramReader reader) { programReader_ = std::move(reader); }
+    // The reader as a step of a tool command on the current session.
+    std::function<void()> programReadStep() const;
+
 protected:
     // The window stays open while a tool command runs: the command may be waiting on it.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +66,7 @@ private:
     TForm1& window_;
     std::unique_ptr<ToolSession> session_;
     std::function<void()> after_;
+    ProgramReader programReader_;
     rvx::DateTime startDialogValue_;
     QLabel* deviceLabel_;
     QLineEdit* device_;

@@ -6,10 +6,10 @@
 #include "rvxmod/shell/preferences.h"
 #include "rvxmod/shell/time_filter.h"
 
-namespace rvxmod::app {
+namespace rvxmod {
 
 // What a download follows, from the preferences the Config page shows.
 DownloadSettings downloadSettingsOf(const Preferences& preferences, TimeFilter filter,
                                     const std::filesystem::path& startupDirectory);
 
-}  // namespace rvxmod::app
+}  // namespace rvxmod

@@ -1,8 +1,8 @@
-#include "rvxmod/app/pages/tool_info/download_settings.h"
+#include "rvxmod/download/download_settings.h"
 
 #include "rvxmod/shell/pressure_units.h"
 
-namespace rvxmod::app {
+namespace rvxmod {
 
 DownloadSettings downloadSettingsOf(const Preferences& preferences, TimeFilter filter,
                                     const std::filesystem::path& startupDirectory) {
@@ -22,4 +22,4 @@ DownloadSettings downloadSettingsOf(const Preferences& preferences, TimeFilter f
     return settings;
 }
 
-}  // namespace rvxmod::app
+}  // namespace rvxmod

@@ -1,0 +1,177 @@
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "common/text_file.h"
+#include "tests/veltrix/app/window_start.h"
+#include "veltrix/app/date_time_conversion.h"
+#include "veltrix/app/merge_pages.h"
+#include "veltrix/merge/las_document.h"
+
+namespace veltrix {
+namespace {
+
+using Kind = rvx::testing::ScriptedUserPort::Kind;
+using testing::Start;
+
+// Down from 100 ft to 300 ft, twenty seconds at rest, and back up; a point every 2 s.
+const QString downStopUp = QStringLiteral(RVX_FIXTURES_DIR "/merge/down_stop_up.rec");
+
+// A window with the depth record loaded and merged, shown so the charts have their size.
+struct MergedStart : Start {
+    explicit MergedStart(const QString& folder) : Start(folder) {
+        window->show();
+        loadDepthFile(downStopUp);
+        window->commands().mergeAll->trigger();
+    }
+
+    MergePages& merge() { return window->mergePages(); }
+
+    // Releases the mouse over the point after `index` of the depth record, which picks `index`.
+    void pick(std::size_t index, Qt::KeyboardModifiers modifiers) {
+        MergeChart& chart = merge().wholeMerge();
+        chart.replot();
+        const DataSet& depth = window->job().data.Depth;
+        const QPoint mouse(
+            static_cast<int>(
+                chart.xAxis->coordToPixel(chartSecondsFromDateTime(depth.x(index + 1)))),
+            static_cast<int>(chart.axis(DepthAxis).coordToPixel(depth.y(index + 1))));
+        QTest::mouseRelease(&chart, Qt::LeftButton, modifiers, mouse);
+    }
+
+    // Picks a run from point `first` to point `last` with Ctrl, answering Yes twice.
+    void pickRun(std::size_t first, std::size_t last) {
+        port.answers.insert(port.answers.end(), {true, true});
+        pick(first, Qt::ControlModifier);
+        pick(last, Qt::ControlModifier);
+    }
+};
+
+}  // namespace
+
+class MergePagesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void mergeAllShowsTheWholeMergeChartWithTheSeriesThatHaveData() {
+        const QTemporaryDir folder;
+        MergedStart start(folder.path());
+        QVERIFY(start.window->job().flags.merged);
+        QCOMPARE(start.window->pages().currentWidget(), &start.merge());
+        QCOMPARE(start.merge().currentIndex(), int(MergePages::WholeMergePage));
+        QCOMPARE(start.window->currentChart(), int(TVedadizizo::WholeMergeCode));
+        const MergeChart& chart = start.merge().wholeMerge();
+        QCOMPARE(chart.graph(MergeChart::Depth_m).dataCount(), 211);
+        QVERIFY(chart.graph(MergeChart::Tension_m).visible());
+        QVERIFY(!chart.graph(MergeChart::Pressure_m).visible());
+        QVERIFY(!chart.axis(PressureAxis).visible());
+        QVERIFY(!start.window->commands().saveLasFile->isEnabled());
+    }
+
+    void twoPointsPickedWithCtrlMergeTheRunAndItsLasFileCanBeSaved() {
+        const QTemporaryDir folder;
+        MergedStart start(folder.path());
+        start.pickRun(10, 90);
+        const Job& job = start.window->job();
+        QCOMPARE(job.selection.SelRunXY1, 10);
+        QCOMPARE(job.selection.SelRunXY2, 90);
+        QCOMPARE(job.mergeRun.records.size(), std::size_t(1582));  // 120 ft to 278.1 ft
+        QCOMPARE(start.merge().currentIndex(), int(MergePages::SelectedRunPage));
+        const SelectedRunChart& chart5 = start.merge().selectedRun();
+        QCOMPARE(chart5.series(1).dataCount(), 1582);
+        QVERIFY(chart5.series(2).visible());
+        QVERIFY(!chart5.series(4).visible());
+        QVERIFY(start.window->commands().saveLasFile->isEnabled());
+
+        const std::string path = folder.filePath(QStringLiteral("run.las")).toStdString();
+        start.port.paths.push_back(path);
+        start.window->commands().saveLasButton->trigger();
+        const rvx::Result<std::string> written = rvx::readTextFile(path);
+        QVERIFY(written.ok());
+        QVERIFY(written->starts_with("~VERSION INFORMATION\r\n"));
+        QVERIFY(written->find(" LTEN.lbs") != std::string::npos);
+        QVERIFY(start.port.commandsBalanced());
+        QCOMPARE(start.port.textsOf(Kind::Error).size(), std::size_t(1));  // no template yet
+    }
+
+    void theSelectedRunReadsOutTheSeriesNearestTheMouse() {
+        const QTemporaryDir folder;
+        MergedStart start(folder.path());
+        start.pickRun(10, 90);
+        SelectedRunChart& chart5 = start.merge().selectedRun();
+        chart5.replot();
+        const MergeRecord& record = start.window->job().mergeRun.records[800];
+        const QPointF mouse(chart5.series(2).keyAxis()->coordToPixel(record.tension),
+                            chart5.yAxis->coordToPixel(record.depth));
+        QMouseEvent move(QEvent::MouseMove, mouse, chart5.mapToGlobal(mouse), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&chart5, &move);
+        // Within a pixel of record 800: 200 ft, tension 525 lbs.
+        QVERIFY(start.window->statusPanel(0).text().startsWith(QStringLiteral("Tension: 52")));
+        QVERIFY(start.window->statusPanel(0).text().endsWith(QStringLiteral(" lbs")));
+        QVERIFY(start.window->statusPanel(1).text().startsWith(QStringLiteral("Depth: 20")));
+        QVERIFY(start.window->statusPanel(1).text().endsWith(
+            QString::fromStdString(start.window->job().units.depth)));
+    }
+
+    void aShiftPickStoresTheEndWithoutMerging() {
+        const QTemporaryDir folder;
+        MergedStart start(folder.path());
+        start.port.answers = {true, true};
+        start.pick(10, Qt::ShiftModifier);
+        start.pick(90, Qt::ShiftModifier);
+        QVERIFY(start.window->job().selection.runDefined());
+        QVERIFY(start.window->job().mergeRun.empty());
+        QVERIFY(!start.merge().isTabVisible(MergePages::SelectedRunPage));
+        start.window->commands().mergePlotBaseDepth->trigger();
+        QCOMPARE(start.port.textsOf(Kind::Sound).size(), std::size_t(1));
+    }
+
+    void deletingTheRunOrClearingThePlotTakesTheRunAndItsSavingAway() {
+        const QTemporaryDir folder;
+        MergedStart start(folder.path());
+        start.pickRun(10, 90);
+        start.window->commands().deleteSelectedRun->trigger();
+        QVERIFY(!start.merge().isTabVisible(MergePages::SelectedRunPage));
+        QCOMPARE(start.merge().selectedRun().series(1).dataCount(), 0);
+        QCOMPARE(start.merge().currentIndex(), int(MergePages::WholeMergePage));
+        QVERIFY(!start.window->commands().saveLasFile->isEnabled());
+
+        start.pickRun(10, 90);
+        start.window->commands().clearMergePlot->trigger();
+        QVERIFY(!start.window->job().flags.merged);
+        QVERIFY(!start.window->pages().isTabVisible(start.window->pages().indexOf(&start.merge())));
+        QCOMPARE(start.merge().wholeMerge().graph(MergeChart::Depth_m).dataCount(), 0);
+        QVERIFY(!start.window->commands().saveLasButton->isEnabled());
+    }
+
+    void includePseudoDensityShowsTheTwoDifferenceSeries() {
+        const QTemporaryDir folder;
+        MergedStart start(folder.path());
+        start.pickRun(10, 90);
+        const SelectedRunChart& chart5 = start.merge().selectedRun();
+        QAction* include = start.window->commands().includePseudoDensity;
+        include->setChecked(false);
+        QVERIFY(!chart5.series(7).visible());
+        include->setChecked(true);
+        QVERIFY(start.window->job().includePseudoDensity);
+        // No pressure or temperature data: nothing to difference.
+        QVERIFY(!chart5.series(7).visible());
+        QVERIFY(!chart5.series(8).visible());
+    }
+
+    void theDepthStepIsAskedForAndAZeroStepRefused() {
+        const QTemporaryDir folder;
+        MergedStart start(folder.path());
+        start.port.texts = {std::string("0.5"), std::string("0")};
+        start.window->commands().depthStepValue->trigger();
+        QCOMPARE(start.window->job().depthInterval, 0.5);
+        start.window->commands().depthStepValue->trigger();
+        QCOMPARE(start.window->job().depthInterval, 0.5);
+        QCOMPARE(start.port.textsOf(Kind::Error).back(),
+                 std::string("The depth interval must be at least 0.001."));
+    }
+};
+
+}  // namespace veltrix
+
+QTEST_MAIN(veltrix::MergePagesTest)
+#include "merge_pages_test.moc"
