@@ -18,6 +18,7 @@
 #include "rvxmod/app/pages/config/other_options.h"
 #include "rvxmod/app/pages/config_page.h"
 #include "rvxmod/app/pages/program_page.h"
+#include "rvxmod/app/pages/sample/sampling_panel.h"
 #include "rvxmod/app/pages/sample_page.h"
 #include "rvxmod/app/pages/tool_info/tool_info_panel.h"
 #include "rvxmod/app/pages/tool_info_page.h"
@@ -82,6 +83,7 @@ TForm1::TForm1(const MainWindowSetup& setup)
 
     auto* tools = new ToolInfoPanel(*this, ToolSession::overSerialDevices());
     program_->attachTools(*tools, *userPort_);
+    new SamplingPanel(*this);
     playClickSoundOnButtonsOf({toolInfo_, config_, sample_, about_, program_});
     config_->registerCommandControls(commands_);
     sample_->registerCommandControls(commands_);

@@ -11,6 +11,7 @@ ToolSession::ToolSession(std::unique_ptr<link::Clock> clock, std::unique_ptr<lin
     : QObject(parent), clock_(std::move(clock)), port_(std::move(port)), link_(*port_, *clock_) {}
 
 ToolSession::~ToolSession() {
+    stop_.request_stop();
     if (worker_) worker_->wait();
 }
 
@@ -22,6 +23,7 @@ std::unique_ptr<ToolSession> ToolSession::overSerialDevices() {
 
 bool ToolSession::start(std::function<void()> operation) {
     if (worker_) return false;
+    stop_ = {};
     worker_.reset(QThread::create(std::move(operation)));
     // Queued to this object's thread: the worker is joined and dropped there.
     connect(worker_.get(), &QThread::finished, this, &ToolSession::collectWorker,

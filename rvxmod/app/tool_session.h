@@ -4,6 +4,7 @@
 #include <QThread>
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 #include "common/user_port.h"
 #include "rvxmod/link/clock.h"
@@ -34,6 +35,10 @@ public:
     // Runs the operation on the worker thread; false when one is still running.
     bool start(std::function<void()> operation);
     bool busy() const { return worker_ != nullptr; }
+    // Asks the running operation to stop; operations that run until stopped, such as live
+    // sampling, watch stopToken(). The session asks it too before it goes.
+    void requestStop() { stop_.request_stop(); }
+    std::stop_token stopToken() const { return stop_.get_token(); }
 
     // The Connect button's sequence with the memory module's steps and the read-back of the
     // program grid once the memory module has answered; call from an operation.
@@ -59,6 +64,7 @@ private:
     ConnectedToolString toolString_;
     memory::MemoryBuffers buffers_;
     bool connected_ = false;
+    std::stop_source stop_;
     std::unique_ptr<QThread> worker_;
 };
 

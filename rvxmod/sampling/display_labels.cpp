@@ -12,8 +12,8 @@ std::string tr(const char* english) {
     return rvx::trText("Sample", english);
 }
 
-std::string label(const char* quantity, const std::string& unit) {
-    return tr(quantity) + " (" + unit + ")";
+std::string label(const std::string& quantity, const std::string& unit) {
+    return quantity + " (" + unit + ")";
 }
 
 }  // namespace
@@ -24,20 +24,20 @@ std::vector<std::string> displayRowLabels(std::uint32_t toolType, const ReadingF
     const std::string temperature = real ? temperatureUnitText(format.units) : raw;
     switch (toolType) {
         case kCCL:
-            return {label("CCL", raw)};
+            return {label(tr("CCL"), raw)};
         case kRTD:
-            return {label("RTD", temperature)};
+            return {label(tr("RTD"), temperature)};
         case kPiezo:
         case kRarodIdirura: {
             std::vector<std::string> labels{
-                label("Pressure", real ? pressureUnitText(format.units) : raw),
-                label("Temperature", temperature)};
+                label(tr("Pressure"), real ? pressureUnitText(format.units) : raw),
+                label(tr("Temperature"), temperature)};
             if (toolType == kRarodIdirura)
-                labels.push_back(label("Revs", spinnerUnitText(format.units)));
+                labels.push_back(label(tr("Revs"), spinnerUnitText(format.units)));
             return labels;
         }
         case kSpinner:
-            return {label("Revs", raw)};
+            return {label(tr("Revs"), raw)};
         default:
             return {};
     }

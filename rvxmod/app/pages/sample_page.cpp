@@ -7,6 +7,12 @@
 #include "rvxmod/app/widgets/radio_group.h"
 
 namespace rvxmod::app {
+namespace {
+// Item positions of the two radio groups.
+constexpr int kLogYes = 0;
+constexpr int kRawValues = 0;
+constexpr int kRealValues = 1;
+}  // namespace
 
 TFormSample::TFormSample(QWidget* parent)
     : Retranslated(parent),
@@ -14,7 +20,7 @@ TFormSample::TFormSample(QWidget* parent)
       sampleFormat_(new RadioGroup(2, 2, this)),
       content_(new QVBoxLayout(new QWidget(this))) {
     logSamples_->setObjectName(QStringLiteral("RadioGroupLogSamples"));
-    sampleFormat_->setObjectName(QStringLiteral("RadioGroupRealOrRaw"));
+    sampleFormat_->setObjectName(QStringLiteral("RadioGroupRealOrRawSampling"));
     auto* options = new QHBoxLayout;
     options->addWidget(logSamples_);
     options->addWidget(sampleFormat_);
@@ -41,11 +47,23 @@ void TFormSample::storePreferences(Preferences& preferences) const {
     preferences.logSampleFormat = sampleFormat_->index();
 }
 
+bool TFormSample::logToFile() const {
+    return logSamples_->index() == kLogYes;
+}
+
+bool TFormSample::realValues() const {
+    return sampleFormat_->index() == kRealValues;
+}
+
+void TFormSample::switchToRawValues() {
+    sampleFormat_->setIndex(kRawValues);
+}
+
 void TFormSample::retranslateUi() {
-    logSamples_->setTexts(tr("Log Samples to File"), {tr("Yes"), tr("No")});
-    logSamples_->setToolTip(tr("Write every live sample to a sample file"));
-    sampleFormat_->setTexts(tr("Sample Values"), {tr("Raw Values"), tr("Real Values")});
-    sampleFormat_->setToolTip(tr("Show and log raw counts or calibrated values"));
+    logSamples_->setTexts(tr("Log to File"), {tr("Yes"), tr("No")});
+    logSamples_->setToolTip(tr("Logs sample values for connected gauges to file"));
+    sampleFormat_->setTexts(tr("Sample Format"), {tr("Raw Values"), tr("Real Values")});
+    sampleFormat_->setToolTip(tr("Show sample data in Real or Raw values"));
 }
 
 }  // namespace rvxmod::app

@@ -11,8 +11,8 @@ namespace rvxmod::app {
 class CommandControls;
 class RadioGroup;
 
-// The Sample page: whether and how live samples are logged. The sampling controls and the
-// per-tool displays are added to content() by live sampling.
+// The Sample page: whether live samples are logged and in which values. The sampling buttons
+// are added to content() by live sampling.
 class TFormSample : public Retranslated<QWidget> {
     Q_OBJECT
 public:
@@ -21,6 +21,11 @@ public:
     void registerCommandControls(CommandControls& controls);
     void applyPreferences(const Preferences& preferences);
     void storePreferences(Preferences& preferences) const;
+
+    bool logToFile() const;
+    bool realValues() const;
+    // After a calibration could not be loaded.
+    void switchToRawValues();
 
     QVBoxLayout* content() const { return content_; }
 

@@ -563,6 +563,75 @@
     </message>
 </context>
 <context>
+    <name>Sample</name>
+    <message>
+        <location filename="../pages/sample/sampling_panel.cpp"/>
+        <location filename="../../sampling/sampling_run.cpp"/>
+        <source>There are no tools connected. Cannot sample.</source>
+        <translation>No hay herramientas conectadas. No se puede muestrear.</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/display_labels.cpp"/>
+        <source>Raw</source>
+        <translation>Crudo</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/display_labels.cpp"/>
+        <source>CCL</source>
+        <translation>CCL</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/display_labels.cpp"/>
+        <source>RTD</source>
+        <translation>RTD</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/display_labels.cpp"/>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/display_labels.cpp"/>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/display_labels.cpp"/>
+        <source>Revs</source>
+        <translation>Revs</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/display_labels.cpp"/>
+        <source>SN</source>
+        <translation>N° S</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/sample_log.cpp"/>
+        <source>Cannot write the sample file </source>
+        <translation>No se puede escribir el archivo de muestras </translation>
+    </message>
+    <message>
+        <location filename="../../sampling/sampling_run.cpp"/>
+        <source>Select file to save samples to</source>
+        <translation>Seleccione el archivo donde guardar las muestras</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/sampling_run.cpp"/>
+        <source>Sample File (*.rvx)</source>
+        <translation>Archivo de muestras (*.rvx)</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/sampling_run.cpp"/>
+        <source>any files (*.*)</source>
+        <translation>todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <location filename="../../sampling/sampling_run.cpp"/>
+        <source>. Sampling stopped.</source>
+        <translation>. Muestreo detenido.</translation>
+    </message>
+</context>
+<context>
     <name>SaveCalFiles</name>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
@@ -1452,6 +1521,29 @@
     </message>
 </context>
 <context>
+    <name>rvxmod::app::SamplingPanel</name>
+    <message>
+        <location filename="../pages/sample/sampling_panel.cpp"/>
+        <source>Start Sampling</source>
+        <translation>Iniciar muestreo</translation>
+    </message>
+    <message>
+        <location filename="../pages/sample/sampling_panel.cpp"/>
+        <source>Start sampling data from connected gauges</source>
+        <translation>Iniciar el muestreo de los sensores conectados</translation>
+    </message>
+    <message>
+        <location filename="../pages/sample/sampling_panel.cpp"/>
+        <source>Stop Sampling</source>
+        <translation>Detener muestreo</translation>
+    </message>
+    <message>
+        <location filename="../pages/sample/sampling_panel.cpp"/>
+        <source>Stop sampling from connected gauges</source>
+        <translation>Detener el muestreo de los sensores conectados</translation>
+    </message>
+</context>
+<context>
     <name>rvxmod::app::TForm1</name>
     <message>
         <location filename="../help_file.cpp"/>
@@ -1694,8 +1786,8 @@
     <name>rvxmod::app::TFormSample</name>
     <message>
         <location filename="../pages/sample_page.cpp"/>
-        <source>Log Samples to File</source>
-        <translation>Guardar muestras en archivo</translation>
+        <source>Log to File</source>
+        <translation>Guardar en archivo</translation>
     </message>
     <message>
         <location filename="../pages/sample_page.cpp"/>
@@ -1709,8 +1801,8 @@
     </message>
     <message>
         <location filename="../pages/sample_page.cpp"/>
-        <source>Write every live sample to a sample file</source>
-        <translation>Escribir cada muestra en vivo en un archivo</translation>
+        <source>Logs sample values for connected gauges to file</source>
+        <translation>Guarda en un archivo los valores muestreados de los sensores conectados</translation>
     </message>
     <message>
         <location filename="../pages/sample_page.cpp"/>
@@ -1724,13 +1816,13 @@
     </message>
     <message>
         <location filename="../pages/sample_page.cpp"/>
-        <source>Sample Values</source>
-        <translation>Valores de muestra</translation>
+        <source>Sample Format</source>
+        <translation>Formato de muestra</translation>
     </message>
     <message>
         <location filename="../pages/sample_page.cpp"/>
-        <source>Show and log raw counts or calibrated values</source>
-        <translation>Mostrar y guardar cuentas crudas o valores calibrados</translation>
+        <source>Show sample data in Real or Raw values</source>
+        <translation>Muestra los datos en valores reales o crudos</translation>
     </message>
 </context>
 <context>

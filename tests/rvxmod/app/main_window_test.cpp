@@ -123,7 +123,8 @@ private Q_SLOTS:
             {&window.toolInfoPage(),
              {"EditComDevice", "ButtonConnectRVX", "buttonDownload", "CheckBoxDownloadAllJobs",
               "ButtonEraseAllJobs"}},
-            {&window.samplePage(), {"RadioGroupLogSamples", "RadioGroupRealOrRaw"}},
+            {&window.samplePage(),
+             {"buttonGetData", "RadioGroupLogSamples", "RadioGroupRealOrRawSampling"}},
             {&window.programPage(),
              {"ButtonProgramTool", "ButtonReadProgram", "ButtonSaveToFile", "ButtonInsertRow",
               "ButtonDeleteRow", "ButtonLoadFromFile"}},
@@ -160,7 +161,7 @@ private Q_SLOTS:
         QVERIFY(started.window->sounds().switches().effectsOn);
         QVERIFY(started.window->sounds().switches().voiceOn);
         QCOMPARE(started.child<RadioGroup>("RadioGroupLogSamples")->index(), 1);
-        QCOMPARE(started.child<RadioGroup>("RadioGroupRealOrRaw")->index(), 1);
+        QCOMPARE(started.child<RadioGroup>("RadioGroupRealOrRawSampling")->index(), 1);
         QVERIFY(!QFile::exists(started.preferencesPath()));
 
         QDir(started.folder->path()).mkpath("TempCalFiles/sub");

@@ -1,16 +1,15 @@
-#include "rvxmod/cli/console_user_port.h"
+#include "common/console_user_port.h"
 
 #include <iostream>
 
-namespace rvxmod::cli {
+namespace rvx {
 
-namespace {
-void say(std::string_view kind, std::string_view text) {
-    std::cerr << "rvxmod-cli: " << kind << text << "\n";
+void ConsoleUserPort::say(std::string_view kind, std::string_view text) const {
+    std::cerr << programName_ << ": " << kind << text << "\n";
 }
-}  // namespace
 
 void ConsoleUserPort::showError(std::string_view text) {
+    errorShown_ = true;
     say("error: ", text);
 }
 
@@ -32,22 +31,22 @@ bool ConsoleUserPort::askYesCancel(std::string_view text) {
     return false;
 }
 
-std::optional<std::string> ConsoleUserPort::chooseOpenFile(const rvx::FileChoice& choice) {
+std::optional<std::string> ConsoleUserPort::chooseOpenFile(const FileChoice& choice) {
     say("no file chosen: ", choice.title);
     return std::nullopt;
 }
 
-std::optional<std::string> ConsoleUserPort::chooseSaveFile(const rvx::FileChoice& choice) {
+std::optional<std::string> ConsoleUserPort::chooseSaveFile(const FileChoice& choice) {
     say("no file chosen: ", choice.title);
     return std::nullopt;
 }
 
-std::optional<std::string> ConsoleUserPort::chooseFolder(const rvx::FileChoice& choice) {
+std::optional<std::string> ConsoleUserPort::chooseFolder(const FileChoice& choice) {
     say("no folder chosen: ", choice.title);
     return std::nullopt;
 }
 
-std::optional<rvx::DateTime> ConsoleUserPort::askDateTime(std::string_view prompt, rvx::DateTime) {
+std::optional<DateTime> ConsoleUserPort::askDateTime(std::string_view prompt, DateTime) {
     say("no date given: ", prompt);
     return std::nullopt;
 }
@@ -61,4 +60,4 @@ void ConsoleUserPort::setStatus(std::string_view text) {
     if (!text.empty()) say("", text);
 }
 
-}  // namespace rvxmod::cli
+}  // namespace rvx
