@@ -40,7 +40,7 @@ void buildFileMenu(MainCommands& c, QMenuBar& bar) {
     c.fileMenu = bar.addMenu(text("&File"));
     MenuBuilder menu(c.fileMenu, c);
     c.openProject = menu.addPending("&Open Project");
-    c.saveProject = menu.addPending("&Save Project");
+    c.saveProject = menu.add("&Save Project");
     c.saveLasFile = menu.add("Save LAS file");
     menu.separator();
     c.depthFile = menu.add("Depth File");

@@ -1,5 +1,6 @@
 #include "rvxmod/app/pages/sample/sampling_panel.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTableWidget>
@@ -157,13 +158,36 @@ private Q_SLOTS:
         sim.verifyStopped();
     }
 
-    void stopButtonStopsAndClosingTheProgramStopsSamplingFirst() {
+    void stopButtonStopsAndTheSampleFileKeepsWhatWasShown() {
         SamplingWindow sim;
         sim.child<RadioGroup>("RadioGroupRealOrRawSampling")->setIndex(0);
+        sim.child<RadioGroup>("RadioGroupLogSamples")->setIndex(0);  // "Yes"
+        // The file chosen without its extension gets ".rvx".
+        const QString chosen = sim.folder.filePath(QStringLiteral("live"));
+        QTimer fileAnswerer;
+        QObject::connect(&fileAnswerer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialog->selectFile(chosen);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        fileAnswerer.start(10);
         sim.startSampling();
         QVERIFY(sim.messages.isEmpty());  // raw values need no calibration
         sim.stop()->click();
         sim.verifyStopped();
+
+        QFile file(chosen + QStringLiteral(".rvx"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+        QVERIFY(lines.size() > 8);
+        QVERIFY2(lines[6].contains(QStringLiteral("(RawP)")), qPrintable(lines[6]));
+        QVERIFY2(lines[7].startsWith(QStringLiteral("0.0008333     ")), qPrintable(lines[7]));
+    }
+
+    void closingTheProgramStopsSamplingFirst() {
+        SamplingWindow sim;
+        sim.child<RadioGroup>("RadioGroupRealOrRawSampling")->setIndex(0);
 
         sim.startSampling();
         sim.window->close();
