@@ -9,8 +9,10 @@
 #include "common/number_format.h"
 #include "common/number_parse.h"
 #include "veltrix/cli/cli_commands.h"
+#include "veltrix/cli/merge_replay_options.h"
 #include "veltrix/merge/ccl_gain.h"
 #include "veltrix/merge/depth_interval.h"
+#include "veltrix/merge/event_sync.h"
 #include "veltrix/merge/las_file.h"
 #include "veltrix/merge/merge_all.h"
 #include "veltrix/merge/run_picking.h"
@@ -85,6 +87,8 @@ int runMerge(const rvx::cli::Invocation& invocation) {
     }
     const auto runPoints = runPointsOf(*runText);
     if (!runPoints) return invocation.usageError("--run takes I1:I2, two point indices");
+    const rvx::Result<ReplayOptions> replay = readReplayOptions(args);
+    if (!replay) return invocation.usageError(replay.error().message);
     Job job;
     if (const auto problem = applyOptions(args, job)) return invocation.usageError(*problem);
     if (const rvx::Status step = checkDepthInterval(job.depthInterval); !step) {
@@ -99,6 +103,14 @@ int runMerge(const rvx::cli::Invocation& invocation) {
         return failure("the depth file " + *depthFile + " was not read to its end");
     }
     if (!mergeAll(job, port)) return kExitFailure;
+    if (!replay->toolOffsets.empty()) {
+        if (const rvx::Status offsets = applyToolOffsets(job, replay->toolOffsets); !offsets) {
+            return failure(offsets.error().message);
+        }
+    }
+    // As opening a project does: the clocks are corrected before the run is merged.
+    replaySyncPoints(job, replay->syncPoints, port);
+    if (port.errorShown()) return kExitFailure;
 
     const auto [first, last] = *runPoints;
     const std::size_t points = job.data.Depth.size();
@@ -130,21 +142,26 @@ int runMerge(const rvx::cli::Invocation& invocation) {
 }  // namespace
 
 rvx::cli::Command mergeCommand() {
-    return {"merge",
-            "--depth FILE --run I1:I2 [--interval STEP] [--ccl-gain G] [--pseudo-density] --las "
-            "OUT.las",
-            "merge a run onto depth and write its LAS 2.0 file, as the window does",
-            {{"--depth", "FILE", "the depth file (.dep .rec .dxt .txt)"},
-             {"--run", "I1:I2",
-              "the run's start and end: 0-based indices of the depth file's data lines"},
-             {"--interval", "STEP", "depth step of the run (default 0.1, at least 0.001)"},
-             {"--ccl-gain", "G", "gain the CCL values are read with (default 0.05; 0 is 0.05)"},
-             {"--pseudo-density", "", "add the pseudo-density and differential temperature"},
-             {"--las", "OUT.las", "the LAS file to write; an existing file is replaced"}},
-            runMerge,
-            "The file equals the window's after loading the same files, \"&Merge all\" and\n"
-            "picking the same two depth points with Ctrl; its well information is empty, as\n"
-            "in a window without a well information template."};
+    return {
+        "merge",
+        "--depth FILE --run I1:I2 [--interval STEP] [--ccl-gain G] [--pseudo-density] "
+        "[--tool-offset LABEL=BOTTOM]... [--sync XY1:XY2:PRESSURE:CCL:SPINNER]... --las OUT.las",
+        "merge a run onto depth and write its LAS 2.0 file, as the window does",
+        {{"--depth", "FILE", "the depth file (.dep .rec .dxt .txt)"},
+         {"--run", "I1:I2",
+          "the run's start and end: 0-based indices of the depth file's data lines"},
+         {"--interval", "STEP", "depth step of the run (default 0.1, at least 0.001)"},
+         {"--ccl-gain", "G", "gain the CCL values are read with (default 0.05; 0 is 0.05)"},
+         {"--pseudo-density", "", "add the pseudo-density and differential temperature"},
+         {"--tool-offset", "LABEL=BOTTOM",
+          "Use Tool String, that bar ending at BOTTOM (\"Collar Locator=2.1\")", true},
+         {"--sync", "XY1:XY2:PRESSURE:CCL:SPINNER",
+          "replay a sync point after Merge all (-1: no mark), in the order given", true},
+         {"--las", "OUT.las", "the LAS file to write; an existing file is replaced"}},
+        runMerge,
+        "The file equals the window's after loading the same files, \"&Merge all\" and\n"
+        "picking the same two depth points with Ctrl; its well information is empty, as\n"
+        "in a window without a well information template."};
 }
 
 }  // namespace veltrix::cli

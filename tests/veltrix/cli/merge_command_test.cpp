@@ -79,7 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"--depth /no/such/file.rec --run 1:2", 1, "File not found"},
                       Refusal{"--depth " + kDownStopUp + " --run 10-90", 2, "--run takes I1:I2"},
                       Refusal{"--depth " + kDownStopUp + " --run 10:90 --interval x", 2,
-                              "--interval takes a number"}));
+                              "--interval takes a number"},
+                      Refusal{"--depth " + kDownStopUp + " --run 10:90 --sync 10:90:x:-1:-1", 2,
+                              "--sync wants five integers"},
+                      Refusal{"--depth " + kDownStopUp + " --run 10:90 --sync 10:90:-1:-1", 2,
+                              "--sync wants five integers"},
+                      Refusal{"--depth " + kDownStopUp + " --run 10:90 --tool-offset Pressure", 2,
+                              "--tool-offset wants LABEL=BOTTOM"},
+                      // A depth file alone brings no sensor into the tool string.
+                      Refusal{"--depth " + kDownStopUp +
+                                  " --run 10:90 --tool-offset 'Collar Locator=2.1'",
+                              1, "The tool string holds no \"Collar Locator\" tool."},
+                      Refusal{"--depth " + kDownStopUp + " --run 10:90 --sync 10:211:-1:-1:-1", 1,
+                              "The selected run lies outside the depth data."}));
 
 TEST(MergeCommandOutput, AFolderThatCannotBeWrittenFails) {
     const testing::CliRun run = testing::runVeltrixCli(
