@@ -84,7 +84,7 @@ void buildMergeMenu(MainCommands& c, QMenuBar& bar) {
     c.deleteSelectedRun = menu.add("Delete Selected Run");
     c.deleteSelectedRun->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
     menu.separator();
-    c.syncEvents = menu.addPending("Sync Events");
+    c.syncEvents = menu.add("Sync Events");
     MenuBuilder options = menu.submenu("Merge Options");
     c.depthStepValue = options.add("Depth Step Value (LAS file)");
     c.includePseudoDensity = options.addCheckable("Include Pseudo-Density");

@@ -168,6 +168,8 @@ void TVedadizizo::connectMergeCommands() {
     connect(c.deleteSelectedRun, &QAction::triggered, merge, &MergePages::deleteSelectedRun);
     connect(c.includePseudoDensity, &QAction::toggled, merge, &MergePages::setIncludePseudoDensity);
     connect(c.depthStepValue, &QAction::triggered, this, [this] { askDepthInterval(job_, port_); });
+    connect(c.syncEvents, &QAction::triggered, merge, &MergePages::syncEvents);
+    connect(merge, &MergePages::clocksChanged, this, &TVedadizizo::refreshCharts);
     for (QAction* save : {c.saveLasFile, c.saveLasButton}) {
         connect(save, &QAction::triggered, this, [this] { mergePages_->saveLasFile(wellInfo_); });
     }
@@ -261,6 +263,7 @@ void TVedadizizo::updateCommands() {
     enable(c.mergeAll, loaded);
     const bool runMerged = job_.flags.merged && !job_.mergeRun.empty();
     for (QAction* save : {c.saveLasFile, c.saveLasButton}) enable(save, loaded && runMerged);
+    enable(c.syncEvents, loaded && job_.flags.merged && job_.selection.runDefined());
 }
 
 void TVedadizizo::setCommandsEnabled(bool enabled) {
