@@ -9,6 +9,13 @@ namespace rvxmod {
 
 namespace {
 
+constexpr const char* kContext = "ToolTypes";
+
+// A name or code of the table: the catalogue keeps its translation.
+constexpr const char* tableText(const char* english) {
+    return rvx::catalogueText(kContext, english);
+}
+
 struct ToolTypeRow {
     std::uint32_t type;
     ToolTypeInfo info;
@@ -16,13 +23,13 @@ struct ToolTypeRow {
 
 // type, then: known, needs a cal when connected, needs a cal in a job, job sample bytes, name, code
 constexpr std::array<ToolTypeRow, 7> kToolTypes{{
-    {kZizorIrediz, {true, false, true, 12, "ZizorIrediz", ""}},
-    {kCCL, {true, false, false, 4, "CCL", "RC"}},
-    {kMemory, {true, false, false, 0, "Memory", "RL"}},
-    {kRTD, {true, true, true, 4, "RTD", "RR"}},
-    {kPiezo, {true, true, true, 7, "Piezo", "RZ"}},
-    {kRarodIdirura, {true, true, true, 9, "RarodIdirura", "RP"}},
-    {kSpinner, {true, false, false, 3, "Spinner", "RS"}},
+    {kZizorIrediz, {true, false, true, 12, tableText("ZizorIrediz"), ""}},
+    {kCCL, {true, false, false, 4, tableText("CCL"), tableText("RC")}},
+    {kMemory, {true, false, false, 0, tableText("Memory"), tableText("RL")}},
+    {kRTD, {true, true, true, 4, tableText("RTD"), tableText("RR")}},
+    {kPiezo, {true, true, true, 7, tableText("Piezo"), tableText("RZ")}},
+    {kRarodIdirura, {true, true, true, 9, tableText("RarodIdirura"), tableText("RP")}},
+    {kSpinner, {true, false, false, 3, tableText("Spinner"), tableText("RS")}},
 }};
 
 }  // namespace
@@ -34,12 +41,12 @@ ToolTypeInfo toolTypeInfo(std::uint32_t type) {
 }
 
 std::string toolTypeName(std::uint32_t type) {
-    return rvx::trText("ToolTypes", toolTypeInfo(type).name);
+    return rvx::trText(kContext, toolTypeInfo(type).name);
 }
 
 std::string toolTypeCode(std::uint32_t type) {
     const char* code = toolTypeInfo(type).code;
-    return *code == '\0' ? std::string() : rvx::trText("ToolTypes", code);
+    return *code == '\0' ? std::string() : rvx::trText(kContext, code);
 }
 
 std::string GetToolName(std::uint32_t type) {

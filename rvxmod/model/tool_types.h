@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/text_catalogue.h"
+
 namespace rvxmod {
 
 // Type codes a tool reports on the line.
@@ -26,7 +28,7 @@ struct ToolTypeInfo {
     bool needsCalConnected = false;
     bool needsCalInJob = false;
     int jobSampleBytes = 0;  // raw bytes of one sample in a recorded job (DataLength + 1)
-    const char* name = "Unrecognized";
+    const char* name = rvx::catalogueText("ToolTypes", "Unrecognized");
     const char* code = "";
 };
 

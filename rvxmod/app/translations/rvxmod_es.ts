@@ -103,38 +103,15 @@
     </message>
 </context>
 <context>
-    <name>CalDatesForm</name>
-    <message>
-        <location filename="../../link/cal_dates_form.cpp"/>
-        <source>Error: Invalid date format</source>
-        <translation>Error: Formato de fecha no válido</translation>
-    </message>
-    <message>
-        <location filename="../../link/cal_dates_form.cpp"/>
-        <source>Error setting Tool Calibration Date.</source>
-        <translation>Error al fijar la fecha de calibración de la herramienta.</translation>
-    </message>
-</context>
-<context>
     <name>CalStorage</name>
     <message>
         <location filename="../../memory/cal_slots.cpp"/>
         <source>Error reading cal file block </source>
         <translation>Error al leer el bloque de calibración </translation>
     </message>
-    <message>
-        <location filename="../../memory/cal_slots.cpp"/>
-        <source>Communications error. Please re-connect</source>
-        <translation>Error de comunicación. Vuelva a conectar</translation>
-    </message>
 </context>
 <context>
     <name>Connect</name>
-    <message>
-        <location filename="../../link/connect_sequence.cpp"/>
-        <source>Connecting to tool...</source>
-        <translation>Conectando con la herramienta...</translation>
-    </message>
     <message>
         <location filename="../../link/connect_sequence.cpp"/>
         <source>Tool not responding. Check connection.</source>
@@ -193,11 +170,6 @@
     </message>
     <message>
         <location filename="../../download/download_engine.cpp"/>
-        <source>Downloading job data. This may take some time...</source>
-        <translation>Descargando datos del trabajo. Esto puede tardar...</translation>
-    </message>
-    <message>
-        <location filename="../../download/download_engine.cpp"/>
         <source>The data for this job is corrupt. Cannot download.</source>
         <translation>Los datos de este trabajo están dañados. No se puede descargar.</translation>
     </message>
@@ -243,11 +215,6 @@
         <location filename="../../memory/format_tool.cpp"/>
         <source>No response from tool, aborting format.</source>
         <translation>La herramienta no responde, se cancela el formateo.</translation>
-    </message>
-    <message>
-        <location filename="../../memory/format_tool.cpp"/>
-        <source>Formatting tool. Please be patient, this will take some time...</source>
-        <translation>Formateando la herramienta. Tenga paciencia, esto tardará...</translation>
     </message>
 </context>
 <context>
@@ -295,6 +262,21 @@
         <source>Serial Number can not be greater than 65,535</source>
         <translation>El número de serie no puede ser mayor que 65.535</translation>
     </message>
+    <message>
+        <location filename="../../link/commands.cpp"/>
+        <source>The line read was short.</source>
+        <translation>La línea leída llegó incompleta.</translation>
+    </message>
+    <message>
+        <location filename="../../link/tool_link.cpp"/>
+        <source>The port is not open.</source>
+        <translation>El puerto no está abierto.</translation>
+    </message>
+    <message>
+        <location filename="../../link/tool_link.cpp"/>
+        <source>The tool did not answer.</source>
+        <translation>La herramienta no respondió.</translation>
+    </message>
 </context>
 <context>
     <name>Memory</name>
@@ -305,7 +287,7 @@
         <translation>Error al borrar - Es posible que se hayan perdido datos.</translation>
     </message>
     <message>
-        <location filename="../../memory/memory_size.cpp"/>
+        <location filename="../../memory/memory_messages.cpp"/>
         <source>Communications error. Please re-connect</source>
         <translation>Error de comunicación. Vuelva a conectar</translation>
     </message>
@@ -675,11 +657,6 @@
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
-        <source>Verifying calibration files...</source>
-        <translation>Verificando los archivos de calibración...</translation>
-    </message>
-    <message>
-        <location filename="../../memory/save_cal_files.cpp"/>
         <source>Invalid dat file! </source>
         <translation>¡Archivo dat no válido! </translation>
     </message>
@@ -710,11 +687,6 @@
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
-        <source>Saving cal files to tool...</source>
-        <translation>Guardando las calibraciones en la herramienta...</translation>
-    </message>
-    <message>
-        <location filename="../../memory/save_cal_files.cpp"/>
         <source>There are no cal files on tool to retrieve</source>
         <translation>No hay calibraciones en la herramienta para recuperar</translation>
     </message>
@@ -730,41 +702,18 @@
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
+        <source>Unable to create directory </source>
+        <translation>No se puede crear el directorio </translation>
+    </message>
+    <message>
+        <location filename="../../memory/save_cal_files.cpp"/>
         <source>Directory already exists. Over write?</source>
         <translation>El directorio ya existe. ¿Sobrescribir?</translation>
     </message>
     <message>
         <location filename="../../memory/save_cal_files.cpp"/>
-        <source>Retrieving cal files from tool...</source>
-        <translation>Recuperando las calibraciones de la herramienta...</translation>
-    </message>
-    <message>
-        <location filename="../../memory/save_cal_files.cpp"/>
         <source>You are about to erase all cal files on tool. Are you sure you want to proceed?</source>
         <translation>Está por borrar todas las calibraciones de la herramienta. ¿Seguro que desea continuar?</translation>
-    </message>
-    <message>
-        <location filename="../../memory/save_cal_files.cpp"/>
-        <source>Deleting cal files from tool...</source>
-        <translation>Borrando las calibraciones de la herramienta...</translation>
-    </message>
-</context>
-<context>
-    <name>SerialLengthForm</name>
-    <message>
-        <location filename="../../link/serial_length_form.cpp"/>
-        <source>There are no tools connected. Cannot save Serial Numbers or Tool Lengths.</source>
-        <translation>No hay herramientas conectadas. No se pueden guardar números de serie ni longitudes.</translation>
-    </message>
-    <message>
-        <location filename="../../link/serial_length_form.cpp"/>
-        <source>Error saving Tool Length.</source>
-        <translation>Error al guardar la longitud de la herramienta.</translation>
-    </message>
-    <message>
-        <location filename="../../link/serial_length_form.cpp"/>
-        <source>Error saving Tool Serial Number.</source>
-        <translation>Error al guardar el número de serie de la herramienta.</translation>
     </message>
 </context>
 <context>
@@ -879,50 +828,15 @@
 <context>
     <name>ToolInfo</name>
     <message>
-        <location filename="../../link/tool_string_grid.cpp"/>
-        <location filename="../../memory/job_list.cpp"/>
-        <source>N/A</source>
-        <translation>N/D</translation>
-    </message>
-    <message>
-        <location filename="../../link/tool_string_grid.cpp"/>
-        <source>No Memory</source>
-        <translation>Sin memoria</translation>
-    </message>
-    <message>
-        <location filename="../../link/tool_string_grid.cpp"/>
-        <source>Not present</source>
-        <translation>No presente</translation>
-    </message>
-    <message>
-        <location filename="../../link/tool_string_grid.cpp"/>
-        <source>Valid</source>
-        <translation>Válida</translation>
-    </message>
-    <message>
-        <location filename="../../link/tool_string_grid.cpp"/>
-        <source>Expired</source>
-        <translation>Vencida</translation>
-    </message>
-    <message>
-        <location filename="../../link/tool_string_grid.cpp"/>
-        <source>Error </source>
-        <translation>Error </translation>
-    </message>
-    <message>
-        <location filename="../../link/tool_string_grid.cpp"/>
-        <source>There is no memory module present. Calibration files, program steps and Bad Block Table are all stored in the Memory Module.</source>
-        <translation>No hay módulo de memoria. Los archivos de calibración, los pasos del programa y la tabla de bloques defectuosos se guardan en el módulo de memoria.</translation>
-    </message>
-    <message>
-        <location filename="../../memory/job_list.cpp"/>
-        <source>Communications error. Please re-connect</source>
-        <translation>Error de comunicación. Vuelva a conectar</translation>
-    </message>
-    <message>
         <location filename="../../memory/job_list.cpp"/>
         <source>None</source>
         <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location filename="../../memory/job_list.cpp"/>
+        <location filename="../../model/cal_file_status.cpp"/>
+        <source>N/A</source>
+        <translation>N/D</translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
@@ -936,11 +850,6 @@
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
-        <source>Reading job data. This may take some time...</source>
-        <translation>Leyendo datos del trabajo. Esto puede tardar...</translation>
-    </message>
-    <message>
-        <location filename="../../memory/job_list.cpp"/>
         <source>There is no memory module present, cannot erase all jobs.</source>
         <translation>No hay módulo de memoria, no se pueden borrar los trabajos.</translation>
     </message>
@@ -948,11 +857,6 @@
         <location filename="../../memory/job_list.cpp"/>
         <source>You are about to erase ALL jobs in memory. Are you sure you wish to continue?</source>
         <translation>Está por borrar TODOS los trabajos de la memoria. ¿Seguro que desea continuar?</translation>
-    </message>
-    <message>
-        <location filename="../../memory/job_list.cpp"/>
-        <source>Erasing all job data. Please be patient, this will take some time...</source>
-        <translation>Borrando todos los trabajos. Tenga paciencia, esto tardará...</translation>
     </message>
     <message>
         <location filename="../../memory/job_list.cpp"/>
@@ -995,6 +899,31 @@
         <source> Block:</source>
         <translation> Bloque:</translation>
     </message>
+    <message>
+        <location filename="../../model/cal_file_status.cpp"/>
+        <source>No Memory</source>
+        <translation>Sin memoria</translation>
+    </message>
+    <message>
+        <location filename="../../model/cal_file_status.cpp"/>
+        <source>Not present</source>
+        <translation>No presente</translation>
+    </message>
+    <message>
+        <location filename="../../model/cal_file_status.cpp"/>
+        <source>Valid</source>
+        <translation>Válida</translation>
+    </message>
+    <message>
+        <location filename="../../model/cal_file_status.cpp"/>
+        <source>Expired</source>
+        <translation>Vencida</translation>
+    </message>
+    <message>
+        <location filename="../../model/cal_file_status.cpp"/>
+        <source>Error </source>
+        <translation>Error </translation>
+    </message>
 </context>
 <context>
     <name>ToolTypes</name>
@@ -1010,38 +939,13 @@
     </message>
     <message>
         <location filename="../../model/tool_types.cpp"/>
-        <source>Memory</source>
-        <translation>Memoria</translation>
-    </message>
-    <message>
-        <location filename="../../model/tool_types.cpp"/>
-        <source>RTD</source>
-        <translation>RTD</translation>
-    </message>
-    <message>
-        <location filename="../../model/tool_types.cpp"/>
-        <source>Piezo</source>
-        <translation>Piezo</translation>
-    </message>
-    <message>
-        <location filename="../../model/tool_types.cpp"/>
-        <source>RarodIdirura</source>
-        <translation>RarodIdirura</translation>
-    </message>
-    <message>
-        <location filename="../../model/tool_types.cpp"/>
-        <source>Spinner</source>
-        <translation>Molinete</translation>
-    </message>
-    <message>
-        <location filename="../../model/tool_types.cpp"/>
-        <source>Unrecognized</source>
-        <translation>No reconocida</translation>
-    </message>
-    <message>
-        <location filename="../../model/tool_types.cpp"/>
         <source>RC</source>
         <translation>RC</translation>
+    </message>
+    <message>
+        <location filename="../../model/tool_types.cpp"/>
+        <source>Memory</source>
+        <translation>Memoria</translation>
     </message>
     <message>
         <location filename="../../model/tool_types.cpp"/>
@@ -1055,6 +959,16 @@
     </message>
     <message>
         <location filename="../../model/tool_types.cpp"/>
+        <source>RTD</source>
+        <translation>RTD</translation>
+    </message>
+    <message>
+        <location filename="../../model/tool_types.cpp"/>
+        <source>Piezo</source>
+        <translation>Piezo</translation>
+    </message>
+    <message>
+        <location filename="../../model/tool_types.cpp"/>
         <source>RZ</source>
         <translation>RZ</translation>
     </message>
@@ -1065,8 +979,23 @@
     </message>
     <message>
         <location filename="../../model/tool_types.cpp"/>
+        <source>RarodIdirura</source>
+        <translation>RarodIdirura</translation>
+    </message>
+    <message>
+        <location filename="../../model/tool_types.cpp"/>
         <source>RS</source>
         <translation>RS</translation>
+    </message>
+    <message>
+        <location filename="../../model/tool_types.cpp"/>
+        <source>Spinner</source>
+        <translation>Molinete</translation>
+    </message>
+    <message>
+        <location filename="../../model/tool_types.h"/>
+        <source>Unrecognized</source>
+        <translation>No reconocida</translation>
     </message>
 </context>
 <context>
@@ -1419,7 +1348,7 @@
     <message>
         <location filename="../pages/tool_info/job_grid_view.cpp"/>
         <source>Job #</source>
-        <translation>Trab. n°</translation>
+        <translation>Trabajo n°</translation>
     </message>
     <message>
         <location filename="../pages/tool_info/job_grid_view.cpp"/>
