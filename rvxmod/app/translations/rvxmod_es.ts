@@ -1348,7 +1348,7 @@
     <message>
         <location filename="../pages/tool_info/job_grid_view.cpp"/>
         <source>Job #</source>
-        <translation>Trabajo n°</translation>
+        <translation>Trab. n°</translation>
     </message>
     <message>
         <location filename="../pages/tool_info/job_grid_view.cpp"/>

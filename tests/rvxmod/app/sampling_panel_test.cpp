@@ -40,6 +40,7 @@ bool wholeNumber(const QString& text) {
 // The demo tool string connected, the Sample page shown.
 struct SamplingWindow : SimulatedWindow {
     SamplingWindow() {
+        answerDialogs = false;
         window->show();
         connectTo(QStringLiteral("sim"));
         window->navigate(TForm1::Sample);

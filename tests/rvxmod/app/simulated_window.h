@@ -32,8 +32,9 @@ struct SimulatedWindow {
     sim::ToolStringSimulator simulator{sim::demoScenario()};
     std::vector<sim::RecordedJob> jobs;
     QStringList messages;
-    QStringList dialogs;     // titles of the file and date-time dialogs
-    bool answerYes = false;  // questions are cancelled unless this is set
+    QStringList dialogs;        // titles of the file and date-time dialogs
+    bool answerYes = false;     // questions are cancelled unless this is set
+    bool answerDialogs = true;  // off for a test that answers its file dialogs itself
     QTimer messageAnswerer;
 
     explicit SimulatedWindow(const QString& currentDrawFolder = {}) {
@@ -48,7 +49,8 @@ struct SimulatedWindow {
         QObject::connect(&messageAnswerer, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
             // The folder and the start times: taken as proposed.
-            if (qobject_cast<QFileDialog*>(modal) || qobject_cast<DateTimeDialog*>(modal)) {
+            if (answerDialogs &&
+                (qobject_cast<QFileDialog*>(modal) || qobject_cast<DateTimeDialog*>(modal))) {
                 dialogs << modal->windowTitle();
                 static_cast<QDialog*>(modal)->accept();
                 return;

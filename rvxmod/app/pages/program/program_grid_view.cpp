@@ -11,7 +11,7 @@ namespace {
 constexpr int kRateColumn = 1;
 constexpr int kDurationColumn = 2;
 constexpr int kSamplesColumn = 3;
-constexpr int kColumnWidths[program::kGridColumns] = {62, 92, 92, 66};
+constexpr int kColumnWidths[program::kGridColumns] = {62, 88, 88, 66};
 constexpr int kVisibleRows = 13;
 constexpr int kEditorColour = 5060386;
 
