@@ -4,6 +4,7 @@
 #include "rvxmod/link/commands.h"
 #include "rvxmod/memory/cal_slots.h"
 #include "rvxmod/model/memory_geometry.h"
+#include "rvxmod/shell/sound_switches.h"
 #include "rvxmod/shell/status_texts.h"
 
 namespace rvxmod::memory {
@@ -61,6 +62,7 @@ rvx::Status startFormat(link::ToolLink& link, ConnectedToolString& toolString,
         user.showError(error);
         return rvx::fail(acknowledged.error().kind, error);
     }
+    playSound(user, SoundItem::FormatBegins);
     user.setStatus(statusText(StatusText::Formatting));
     const auto& chips = toolString.Memory.Chips;
     int sectors = 0;
@@ -81,6 +83,7 @@ rvx::Status startFormat(link::ToolLink& link, ConnectedToolString& toolString,
     // Each unreadable slot has been reported.
     (void)LoadCalsFromMemoryTool(link, toolString, user);
     if (hooks.readProgramBack) hooks.readProgramBack();
+    playSound(user, SoundItem::FormatEnded);
     user.setStatus("");
     return rvx::ok();
 }

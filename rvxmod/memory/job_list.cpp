@@ -5,6 +5,7 @@
 #include "rvxmod/memory/job_scan.h"
 #include "rvxmod/memory/memory_map.h"
 #include "rvxmod/memory/memory_messages.h"
+#include "rvxmod/shell/sound_switches.h"
 #include "rvxmod/shell/status_texts.h"
 
 namespace rvxmod::memory {
@@ -80,6 +81,7 @@ rvx::Status eraseAllJobs(link::ToolLink& link, ConnectedToolString& toolString,
         return rvx::fail(rvx::ErrorKind::Refused, {});
     }
     const rvx::CommandsDisabled busy(user);
+    playSound(user, SoundItem::EraseJobsBegins);
     user.setStatus(statusText(StatusText::ErasingJobs));
     const MemoryObj& memory = toolString.Memory;
     const int total = kSectorSlots * memory.Chips[0].sectors * memory.Chips[0].blocksPerSector;
@@ -104,6 +106,7 @@ rvx::Status eraseAllJobs(link::ToolLink& link, ConnectedToolString& toolString,
         }
     }
     const rvx::Status refreshed = updateMemoryInfo(link, toolString, buffers, user);
+    if (erased) playSound(user, SoundItem::EraseJobsEnded);
     buffers.usagePercent = 0;
     user.setStatus("");
     return erased ? refreshed : erased;

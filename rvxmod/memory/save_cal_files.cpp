@@ -10,6 +10,7 @@
 #include "rvxmod/model/cal_date_text.h"
 #include "rvxmod/model/tool_identity.h"
 #include "rvxmod/model/tool_types.h"
+#include "rvxmod/shell/sound_switches.h"
 #include "rvxmod/shell/status_texts.h"
 
 namespace rvxmod::memory {
@@ -77,6 +78,7 @@ std::vector<ChosenFile> chooseFiles(CalStorage& storage, const SaveCalsGrid& gri
     }
     std::vector<ChosenFile> accepted;
     if (picked.empty()) return accepted;
+    playSound(storage.user, SoundItem::SaveCalFilesBegins);
     storage.user.setStatus(statusText(StatusText::VerifyingCalFiles));
     for (const auto& [row, path] : picked) {
         const ToolObj& tool =
@@ -197,6 +199,7 @@ rvx::Status saveCalFiles(CalStorage& storage, SaveCalsGrid& grid,
     for (const auto& [row, name] : saved) {
         if (row < grid.rows.size()) grid.rows[row].calFileName = name;
     }
+    playSound(user, SoundItem::CalFilesSaved);
     user.setStatus("");
     return outcome;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/user_port.h"
+
 namespace rvxmod {
 
 // Items of the sound list, by the moment they are played.
@@ -18,6 +20,11 @@ enum class SoundItem : int {
     ProgrammingBegins = 14,
     ProgrammingEnded = 15,
 };
+
+// Plays the item; the port's switches decide whether it is heard.
+inline void playSound(rvx::UserPort& user, SoundItem item) {
+    user.playSound(static_cast<int>(item));
+}
 
 // Radio items of the "Sound Effects" and "Voice Notify" groups.
 inline constexpr int kSwitchOnIndex = 0;

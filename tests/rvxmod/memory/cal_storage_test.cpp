@@ -123,6 +123,7 @@ TEST_F(CalStorageTest, SavingOneRowKeepsEveryOtherBlockOfTheGroup) {
     for (int b = 0; b < 8; ++b) before.push_back(line_.block(0, 0, b));
     const std::string path = kRtdFixture;
     ASSERT_TRUE(save(kRtdRow, path));
+    EXPECT_EQ(line_.user.textsOf(Kind::Sound), (std::vector<std::string>{"0", "3", "11"}));
     for (int b = 0; b < 8; ++b) {
         if (b != 3) {
             EXPECT_EQ(line_.block(0, 0, b), before[static_cast<std::size_t>(b)]) << b;
@@ -148,6 +149,8 @@ TEST_F(CalStorageTest, FileOfAnotherSensorIsSavedOnlyAfterYes) {
                                        "sensor you have selected to save this dat file for. Use "
                                        "file anyway?"});
     EXPECT_NE(storedFile(3).size(), 500U);
+    // A file was chosen, so saving was announced; nothing was saved, so not its end.
+    EXPECT_EQ(line_.user.textsOf(Kind::Sound), (std::vector<std::string>{"0", "3"}));
 
     line_.user.answers = {true};
     ASSERT_TRUE(save(kRtdRow, path));

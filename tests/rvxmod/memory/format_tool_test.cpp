@@ -46,6 +46,8 @@ TEST(Format, FollowsTheToolSectorBySectorAndRereadsWhatItErased) {
     EXPECT_TRUE(programRead);
     EXPECT_EQ(line.link->receiver().mode(), link::ReceiveMode::Ordinary);
     EXPECT_TRUE(line.user.commandsBalanced());
+    // The click, then the spoken start and end.
+    EXPECT_EQ(line.user.textsOf(Kind::Sound), (std::vector<std::string>{"0", "5", "10"}));
 }
 
 struct PaceCase {
@@ -88,6 +90,7 @@ TEST(Format, UnacknowledgedFormatChangesNothing) {
     EXPECT_EQ(line.user.textsOf(Kind::Error),
               std::vector<std::string>{"No response from tool, aborting format."});
     EXPECT_TRUE(seen.sectors.empty());
+    EXPECT_EQ(line.user.textsOf(Kind::Sound), std::vector<std::string>{"0"});
     EXPECT_EQ(line.block(0, 0, 2), before);
     EXPECT_EQ(line.link->receiver().mode(), link::ReceiveMode::Ordinary);
     EXPECT_TRUE(line.user.commandsBalanced());

@@ -55,6 +55,19 @@ TEST(EraseAllJobs, ErasesEveryJobAndKeepsTheReservedBlocks) {
     // The bar's maximum counts all eight chip entries at chip 0's size.
     EXPECT_EQ(line.user.textsOf(Kind::Progress).back(), "1024/4096");
     EXPECT_TRUE(line.user.commandsBalanced());
+    EXPECT_EQ(line.user.textsOf(Kind::Sound), (std::vector<std::string>{"4", "9"}));
+}
+
+TEST(EraseAllJobs, AFailedEraseIsReportedAndNeverAnnouncedAsEnded) {
+    MemoryLine line;
+    sim::recordScenarioJobs(sim::demoScenario(), line.flash());
+    line.lossy->lose = [](std::uint8_t code) { return code == link::kEraseBlocks; };
+    line.user.answers = {true};
+    EXPECT_FALSE(memory::eraseAllJobs(*line.link, line.toolString, line.buffers, line.user));
+    EXPECT_EQ(line.user.textsOf(Kind::Error),
+              std::vector<std::string>{"Error while erasing - Some data may have been lost."});
+    EXPECT_EQ(line.user.textsOf(Kind::Sound), std::vector<std::string>{"4"});
+    EXPECT_TRUE(line.user.commandsBalanced());
 }
 
 TEST(EraseAllJobs, CancelOrNoMemoryModuleErasesNothing) {
