@@ -24,8 +24,10 @@ class BaseDepthChart;
 class BaseTimeChart;
 class Crosshair;
 class DataChart;
+class GaugePages;
 class MergePages;
 class ReportInfoPages;
+struct GaugeLoad;
 struct WellInfoChanges;
 
 // What the main window takes from its surroundings: the per-user folder holding the settings and
@@ -44,9 +46,14 @@ public:
         NoChart = 0,
         BaseDepthCode = 1,
         BaseTimeCode = 2,
+        PressureCode = 3,
         WholeMergeCode = 4,
-        SelectedRunCode = 5
+        SelectedRunCode = 5,
+        CclCode = 7,
+        SpinnerCode = 8
     };
+    // Top-level tabs, in their order.
+    enum Tab { DepthTab, PressureTab, CclTab, SpinnerTab, GradientTab, ReportInfoTab, MergeTab };
 
     TVedadizizo(rvx::UserPort& port, MainWindowSetup setup);
     ~TVedadizizo() override;
@@ -63,6 +70,9 @@ public:
     void refreshCharts();
 
     void loadDepthFileCommand();
+    // "RVX File", "Pressure", "Collar/RTD" and "Temperature", "Spinner File".
+    void loadGaugeFileCommand(DataKind kind);
+    void startTimesCommand();
     void clearCommand();
     void editActualGraph();
 
@@ -72,6 +82,8 @@ public:
     const MainCommands& commands() const { return commands_; }
     ReportInfoPages& reportInfo() { return *reportInfo_; }
     MergePages& mergePages() { return *mergePages_; }
+    GaugePages& gaugePages() { return *gaugePages_; }
+    BaseTimeChart& baseTimeChart() { return *chart2_; }
     QTabWidget& pages() { return *pages_; }
     QLabel& statusPanel(int index) { return *panels_.at(static_cast<std::size_t>(index)); }
     int currentChart() const { return currentChart_; }
@@ -86,6 +98,12 @@ private:
     void createStatusBar();
     void connectCommands();
     void connectMergeCommands();
+    void connectGaugeCommands();
+    void connectChart(DataChart& chart);
+    void showGaugeData(const GaugeLoad& load);
+    void showGaugeTab(Tab tab);
+    void markDepthTiePoint(std::size_t index);
+    void markCclTiePoint(std::size_t index, bool onBht);
     void showMergeTab(bool shown);
     void applySettings();
     void storeSettings();
@@ -114,6 +132,7 @@ private:
     BaseTimeChart* chart2_ = nullptr;
     ReportInfoPages* reportInfo_ = nullptr;
     MergePages* mergePages_ = nullptr;
+    std::unique_ptr<GaugePages> gaugePages_;
     AboutBox* aboutBox_ = nullptr;
     std::array<QLabel*, 3> panels_{};
     std::unique_ptr<Crosshair> crosshair_;
