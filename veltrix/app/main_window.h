@@ -10,7 +10,9 @@
 #include "veltrix/app/main_commands.h"
 #include "veltrix/app/yes_no_cancel.h"
 #include "veltrix/data/job.h"
+#include "veltrix/gradients/stop_gradients.h"
 #include "veltrix/project/job_log.h"
+#include "veltrix/project/project_state.h"
 #include "veltrix/project/settings.h"
 #include "veltrix/project/well_info.h"
 
@@ -25,16 +27,19 @@ class BaseTimeChart;
 class Crosshair;
 class DataChart;
 class GaugePages;
+class GradientPage;
 class MergePages;
 class ReportInfoPages;
 struct GaugeLoad;
 struct WellInfoChanges;
 
 // What the main window takes from its surroundings: the per-user folder holding the settings and
-// the well information template, and the three-way question asked on closing.
+// the well information template, the three-way question asked on closing, and the program's
+// folder, where the shipped well information template is looked for first.
 struct MainWindowSetup {
     std::filesystem::path configFolder;
     YesNoCancelQuestion askYesNoCancel;
+    std::filesystem::path programFolder = {};
 };
 
 // The main window of the office program: owns the job, its charts and the report information.
@@ -49,6 +54,7 @@ public:
         PressureCode = 3,
         WholeMergeCode = 4,
         SelectedRunCode = 5,
+        GradientCode = 6,
         CclCode = 7,
         SpinnerCode = 8
     };
@@ -75,10 +81,16 @@ public:
     void startTimesCommand();
     void clearCommand();
     void editActualGraph();
+    // "Save Project": answers true when the project file was written.
+    bool saveProjectCommand();
 
     const Job& job() const { return job_; }
     const WellInfo& wellInfo() const { return wellInfo_; }
     const JobLog& jobLog() const { return jobLog_; }
+    const StopGradients& gradients() const { return gradients_; }
+    GradientPage& gradientPage() { return *gradientPage_; }
+    // What a project file keeps of the job as it stands.
+    ProjectState projectState() const;
     const MainCommands& commands() const { return commands_; }
     ReportInfoPages& reportInfo() { return *reportInfo_; }
     MergePages& mergePages() { return *mergePages_; }
@@ -104,6 +116,7 @@ private:
     void showGaugeTab(Tab tab);
     void markDepthTiePoint(std::size_t index);
     void markCclTiePoint(std::size_t index, bool onBht);
+    void connectGradientCommands();
     void showMergeTab(bool shown);
     void applySettings();
     void storeSettings();
@@ -123,6 +136,7 @@ private:
     Job job_;
     WellInfo wellInfo_;
     JobLog jobLog_;
+    StopGradients gradients_;
     Settings settings_;
     MainCommands commands_;
     QTabWidget* pages_ = nullptr;
@@ -131,6 +145,7 @@ private:
     BaseDepthChart* chart1_ = nullptr;
     BaseTimeChart* chart2_ = nullptr;
     ReportInfoPages* reportInfo_ = nullptr;
+    GradientPage* gradientPage_ = nullptr;
     MergePages* mergePages_ = nullptr;
     std::unique_ptr<GaugePages> gaugePages_;
     AboutBox* aboutBox_ = nullptr;

@@ -8,7 +8,7 @@
 #include "rvxmod/link/tool_link.h"
 #include "rvxmod/model/tool_string.h"
 
-namespace rvxmod::link {
+namespace rvxmod::identity {
 
 // One row of the Sensor Cal Dates grid below its header row, as the cells show it.
 struct CalDateRow {
@@ -31,7 +31,7 @@ std::optional<CalDateGrid> openCalDatesForm(const ConnectedToolString& toolStrin
 // "Save Cal Dates": one date per tool, 2000/01/01 for tools without a row, written into the tool
 // string and read back. False when a date could not be read or the tools did not take them; the
 // caller refills the grid and refreshes the Tool Info grid either way.
-bool saveSensorCalDates(ToolLink& link, ConnectedToolString& toolString, rvx::UserPort& user,
+bool saveSensorCalDates(link::ToolLink& link, ConnectedToolString& toolString, rvx::UserPort& user,
                         const std::vector<CalDateRow>& rows);
 
-}  // namespace rvxmod::link
+}  // namespace rvxmod::identity

@@ -9,7 +9,7 @@
 #include "rvxmod/link/tool_link.h"
 #include "rvxmod/model/tool_string.h"
 
-namespace rvxmod::link {
+namespace rvxmod::identity {
 
 // One row of the Save Tool Serial Number and Tool Lengths grid, as the cells show it.
 struct SerialLengthRow {
@@ -34,7 +34,7 @@ std::optional<SerialLengthGrid> openSerialLengthForm(const ConnectedToolString& 
 // "Save Data": writes the serial numbers, then the lengths, into the tools and reads them back;
 // true when both were saved (the caller then refreshes the Tool Info grid and refills this one).
 // Every tool's calibration slot is looked up again in any case.
-bool saveSerialNumbersAndLengths(ToolLink& link, ConnectedToolString& toolString,
+bool saveSerialNumbersAndLengths(link::ToolLink& link, ConnectedToolString& toolString,
                                  rvx::UserPort& user, const std::vector<SerialLengthRow>& rows);
 
-}  // namespace rvxmod::link
+}  // namespace rvxmod::identity

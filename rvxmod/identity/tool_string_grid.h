@@ -1,15 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "rvxmod/model/cal_file_status.h"
 #include "rvxmod/model/tool_string.h"
 
-namespace rvxmod::link {
-
-enum class CalFileStatus { NotApplicable, NoMemory, NotPresent, Valid, Expired, Error };
+namespace rvxmod::identity {
 
 // One row of the Tool Info tool-string grid, as text.
 struct ToolGridRow {
@@ -30,12 +27,4 @@ struct ToolGrid {
 // The tool-string grid's content for the connected tool string.
 ToolGrid UpdateToolChainGrid(const ConnectedToolString& toolString);
 
-// Background of a calibration-file status cell (a BGR colour); none for "N/A".
-std::optional<std::uint32_t> calFileStatusColour(CalFileStatus status);
-
-// "yyyy/mm/dd" of a day number.
-std::string dayNumberText(std::int32_t dayNumber);
-// Tool code followed by the serial number padded with "0" to five digits.
-std::string toolIdentityText(const std::string& code, std::int32_t serialNumber);
-
-}  // namespace rvxmod::link
+}  // namespace rvxmod::identity

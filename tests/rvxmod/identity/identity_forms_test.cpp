@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "common/date_time.h"
-#include "rvxmod/link/cal_dates_form.h"
+#include "rvxmod/identity/cal_dates_form.h"
+#include "rvxmod/identity/serial_length_form.h"
 #include "rvxmod/link/discovery.h"
-#include "rvxmod/link/serial_length_form.h"
 #include "rvxmod/model/tool_types.h"
-#include "simulated_line.h"
+#include "tests/rvxmod/link/simulated_line.h"
 #include "tests/support/scripted_user_port.h"
 
-namespace rvxmod::link {
+namespace rvxmod::identity {
 namespace {
 
 using rvx::testing::ScriptedUserPort;
@@ -23,7 +23,7 @@ std::int32_t day(int year, int month, int dayOfMonth) {
 class IdentityForms : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(ToolStringDiscovery(line.link, toolString, user).connectToSeries(false));
+        ASSERT_TRUE(link::ToolStringDiscovery(line.link, toolString, user).connectToSeries(false));
         user.events.clear();
     }
     SimulatedLine line{sim::demoScenario()};
@@ -109,4 +109,4 @@ TEST_F(IdentityForms, UnreadableCalDateStopsBeforeSending) {
 }
 
 }  // namespace
-}  // namespace rvxmod::link
+}  // namespace rvxmod::identity

@@ -1,4 +1,4 @@
-#include "rvxmod/link/serial_length_form.h"
+#include "rvxmod/identity/serial_length_form.h"
 
 #include <algorithm>
 
@@ -6,17 +6,13 @@
 #include "common/text_catalogue.h"
 #include "rvxmod/link/commands.h"
 #include "rvxmod/link/discovery.h"
-#include "rvxmod/link/tool_string_grid.h"
+#include "rvxmod/model/tool_identity.h"
 
-namespace rvxmod::link {
+namespace rvxmod::identity {
 
 namespace {
 
 constexpr int kSoundClick = 0;
-
-std::string serialDigits(std::int32_t serialNumber) {
-    return toolIdentityText("", serialNumber);
-}
 
 int rowCountFor(const ConnectedToolString& toolString) {
     const int tools = toolString.ToolCount();
@@ -25,11 +21,11 @@ int rowCountFor(const ConnectedToolString& toolString) {
 }
 
 // The rows the tools take, as numbers; none when a cell does not hold a valid number.
-std::optional<std::vector<IdentityRow>> identityRows(const std::vector<SerialLengthRow>& rows,
-                                                     std::size_t used, bool lengths) {
-    std::vector<IdentityRow> identities;
+std::optional<std::vector<link::IdentityRow>> identityRows(const std::vector<SerialLengthRow>& rows,
+                                                           std::size_t used, bool lengths) {
+    std::vector<link::IdentityRow> identities;
     for (std::size_t i = 0; i < std::min(used, rows.size()); ++i) {
-        IdentityRow identity{rows[i].name, 0, 0};
+        link::IdentityRow identity{rows[i].name, 0, 0};
         if (!identity.name.empty()) {
             const auto serial = rvx::parseInteger<std::int64_t>(rows[i].serialNumber);
             const auto length = rvx::parseInteger<std::uint8_t>(rows[i].toolLength);
@@ -57,11 +53,11 @@ SerialLengthGrid serialLengthGrid(const ConnectedToolString& toolString) {
     SerialLengthGrid grid;
     if (toolString.MemoryPresent) {
         const MemoryObj& memory = toolString.Memory;
-        grid.rows.push_back({memory.Name, memory.Code, serialDigits(memory.SerialNumber),
+        grid.rows.push_back({memory.Name, memory.Code, fiveDigitSerial(memory.SerialNumber),
                              std::to_string(memory.ToolLength)});
     }
     for (const ToolObj& tool : toolString.ToolChain) {
-        grid.rows.push_back({tool.ToolName, tool.ToolCode, serialDigits(tool.SerialNumber),
+        grid.rows.push_back({tool.ToolName, tool.ToolCode, fiveDigitSerial(tool.SerialNumber),
                              std::to_string(tool.ToolLength)});
     }
     grid.rowCount = std::max(rowCountFor(toolString), static_cast<int>(grid.rows.size()));
@@ -80,22 +76,29 @@ std::optional<SerialLengthGrid> openSerialLengthForm(const ConnectedToolString& 
     return serialLengthGrid(toolString);
 }
 
-bool saveSerialNumbersAndLengths(ToolLink& link, ConnectedToolString& toolString,
+bool saveSerialNumbersAndLengths(link::ToolLink& link, ConnectedToolString& toolString,
                                  rvx::UserPort& user, const std::vector<SerialLengthRow>& rows) {
     user.playSound(kSoundClick);
     const rvx::CommandsDisabled busy(user);
     const std::size_t used = toolString.ToolChain.size() + (toolString.MemoryPresent ? 1 : 0);
-    ToolStringDiscovery discovery(link, toolString, user);
+    link::ToolStringDiscovery discovery(link, toolString, user);
 
     const auto serials = identityRows(rows, used, false);
-    const bool serialsSaved = serials && send_SetSerialNumber(link, *serials, user);
+    bool serialsSaved = false;
+    if (serials) {
+        const rvx::Status sent = link::send_SetSerialNumber(link, *serials);
+        if (!sent && sent.error().kind == rvx::ErrorKind::Refused) {
+            user.showError(sent.error().message);
+        }
+        serialsSaved = sent.ok();
+    }
     bool lengthsSaved = false;
     if (serialsSaved) {
-        discovery.refreshTCSerials();
+        (void)discovery.refreshTCSerials();
         const auto lengths = identityRows(rows, used, true);
-        lengthsSaved = lengths && send_SetToolLength(link, *lengths, toolString);
+        lengthsSaved = lengths && link::send_SetToolLength(link, *lengths, toolString);
         if (lengthsSaved) {
-            discovery.refreshTCToolLengths();
+            (void)discovery.refreshTCToolLengths();
         } else {
             user.showError(rvx::trText("SerialLengthForm", "Error saving Tool Length."));
         }
@@ -106,4 +109,4 @@ bool saveSerialNumbersAndLengths(ToolLink& link, ConnectedToolString& toolString
     return serialsSaved && lengthsSaved;
 }
 
-}  // namespace rvxmod::link
+}  // namespace rvxmod::identity

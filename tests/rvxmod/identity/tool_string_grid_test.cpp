@@ -1,10 +1,10 @@
-#include "rvxmod/link/tool_string_grid.h"
+#include "rvxmod/identity/tool_string_grid.h"
 
 #include <gtest/gtest.h>
 
 #include "rvxmod/model/tool_types.h"
 
-namespace rvxmod::link {
+namespace rvxmod::identity {
 namespace {
 
 ToolObj connectedTool(std::uint32_t type, std::int32_t serial, std::int32_t calDate) {
@@ -70,4 +70,4 @@ TEST(ToolChainGrid, WithoutMemoryModuleToolsStartAtTheTopAndSayNoMemory) {
 }
 
 }  // namespace
-}  // namespace rvxmod::link
+}  // namespace rvxmod::identity

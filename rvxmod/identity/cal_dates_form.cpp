@@ -1,17 +1,16 @@
-#include "rvxmod/link/cal_dates_form.h"
+#include "rvxmod/identity/cal_dates_form.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "common/date_parse.h"
 #include "common/number_parse.h"
 #include "common/text_catalogue.h"
 #include "rvxmod/link/commands.h"
 #include "rvxmod/link/discovery.h"
-#include "rvxmod/link/tool_identity.h"
-#include "rvxmod/link/tool_string_grid.h"
+#include "rvxmod/model/cal_date_text.h"
+#include "rvxmod/model/tool_identity.h"
+#include "rvxmod/model/tool_types.h"
 
-namespace rvxmod::link {
+namespace rvxmod::identity {
 
 namespace {
 
@@ -21,25 +20,13 @@ constexpr std::int32_t kFirstOf2000 = 36526;
 constexpr std::size_t kSerialStart = 2;  // after the two-letter tool code
 constexpr std::size_t kSerialDigits = 5;
 
-// The date cell with any of "-", "\" and "/" taken as the separator.
-std::optional<std::int32_t> dayOf(std::string cell) {
-    std::replace_if(
-        cell.begin(), cell.end(), [](char c) { return c == '-' || c == '\\'; }, '/');
-    rvx::FormatSettings settings;
-    settings.shortDateFormat = "yyyy/mm/dd";
-    const auto date = rvx::parseDate(cell, settings);
-    if (!date) return std::nullopt;
-    return static_cast<std::int32_t>(std::floor(*date));
-}
-
 }  // namespace
 
 CalDateGrid calDatesGrid(const ConnectedToolString& toolString) {
     CalDateGrid grid;
     for (const ToolObj& tool : toolString.ToolChain) {
         if (!tool.NeedsCal) continue;
-        grid.rows.push_back({tool.ToolName, toolIdentityText(tool.ToolCode, tool.SerialNumber),
-                             dayNumberText(tool.CalDate)});
+        grid.rows.push_back({tool.ToolName, toolIdentityText(tool), dayNumberText(tool.CalDate)});
     }
     const int tools = toolString.ToolCount();
     grid.rowCount = tools >= kMinimumRows ? tools + 1 : kMinimumRows;
@@ -53,13 +40,13 @@ std::optional<CalDateGrid> openCalDatesForm(const ConnectedToolString& toolStrin
     return calDatesGrid(toolString);
 }
 
-bool saveSensorCalDates(ToolLink& link, ConnectedToolString& toolString, rvx::UserPort& user,
+bool saveSensorCalDates(link::ToolLink& link, ConnectedToolString& toolString, rvx::UserPort& user,
                         const std::vector<CalDateRow>& rows) {
     user.playSound(kSoundClick);
     std::vector<std::int32_t> dates(toolString.ToolChain.size(), kFirstOf2000);
     for (const CalDateRow& row : rows) {
         if (row.name.empty()) break;
-        const auto day = dayOf(row.calDate);
+        const auto day = calDateOfText(row.calDate);
         if (!day) {
             user.showError(rvx::trText("CalDatesForm", "Error: Invalid date format"));
             return false;
@@ -72,11 +59,11 @@ bool saveSensorCalDates(ToolLink& link, ConnectedToolString& toolString, rvx::Us
         // A row that names no tool of the string has nowhere to go.
         if (index >= 0) dates[static_cast<std::size_t>(index)] = *day;
     }
-    const bool sent = send_setToolCalDate(link, dates);
+    const bool sent = link::send_setToolCalDate(link, dates).ok();
     if (!sent)
         user.showWarning(rvx::trText("CalDatesForm", "Error setting Tool Calibration Date."));
-    ToolStringDiscovery(link, toolString, user).GetToolCalDates();
+    (void)link::ToolStringDiscovery(link, toolString, user).GetToolCalDates();
     return sent;
 }
 
-}  // namespace rvxmod::link
+}  // namespace rvxmod::identity
