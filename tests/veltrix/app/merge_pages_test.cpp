@@ -67,7 +67,15 @@ private Q_SLOTS:
         QVERIFY(chart.graph(MergeChart::Tension_m).visible());
         QVERIFY(!chart.graph(MergeChart::Pressure_m).visible());
         QVERIFY(!chart.axis(PressureAxis).visible());
-        QVERIFY(!start.window->commands().saveLasFile->isEnabled());
+        const MainCommands& c = start.window->commands();
+        QVERIFY(!c.saveLasFile->isEnabled());
+        for (QAction* command : {c.mergeAll, c.mergePlotBaseTime, c.mergePlotBaseDepth,
+                                 c.clearMergePlot, c.clearSelectedPoints, c.deleteSelectedRun,
+                                 c.depthStepValue, c.includePseudoDensity}) {
+            QVERIFY2(command->isEnabled(), qPrintable(command->text()));
+        }
+        QVERIFY(c.toolBar->actions().contains(c.mergeAll));
+        QVERIFY(c.toolBar->actions().contains(c.saveLasButton));
     }
 
     void twoPointsPickedWithCtrlMergeTheRunAndItsLasFileCanBeSaved() {
