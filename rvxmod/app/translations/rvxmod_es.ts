@@ -117,6 +117,11 @@
         <source>Tool not responding. Check connection.</source>
         <translation>La herramienta no responde. Revise la conexión.</translation>
     </message>
+    <message>
+        <location filename="../../link/connect_sequence.cpp"/>
+        <source> more ports could not be opened.</source>
+        <translation> puertos más no se pudieron abrir.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeText</name>
@@ -268,18 +273,33 @@
         <translation>La línea leída llegó incompleta.</translation>
     </message>
     <message>
-        <location filename="../../link/tool_link.cpp"/>
-        <source>The port is not open.</source>
-        <translation>El puerto no está abierto.</translation>
+        <location filename="../../link/serial_device_port.cpp"/>
+        <source>Unable to open port </source>
+        <translation>No se puede abrir el puerto </translation>
     </message>
     <message>
         <location filename="../../link/tool_link.cpp"/>
         <source>The tool did not answer.</source>
         <translation>La herramienta no respondió.</translation>
     </message>
+    <message>
+        <location filename="../../link/tool_link.cpp"/>
+        <source>The tool's answers failed their check.</source>
+        <translation>Las respuestas de la herramienta no pasaron su verificación.</translation>
+    </message>
+    <message>
+        <location filename="../../link/tool_link.cpp"/>
+        <source>The port is not open.</source>
+        <translation>El puerto no está abierto.</translation>
+    </message>
 </context>
 <context>
     <name>Memory</name>
+    <message>
+        <location filename="../../memory/block_group.cpp"/>
+        <source>An earlier erase of these blocks did not finish and their copy has not been put back yet. Connect to the tool again to put it back first.</source>
+        <translation>Un borrado anterior de estos bloques no terminó y su copia aún no se ha restaurado. Vuelva a conectar la herramienta para restaurarla primero.</translation>
+    </message>
     <message>
         <location filename="../../memory/block_group.cpp"/>
         <location filename="../../program/program_tool.cpp"/>
@@ -287,9 +307,69 @@
         <translation>Error al borrar - Es posible que se hayan perdido datos.</translation>
     </message>
     <message>
+        <location filename="../../memory/block_group.cpp"/>
+        <source>A copy of the blocks is kept on this computer and will be offered when the tool is connected again.</source>
+        <translation>Se guarda una copia de los bloques en esta computadora y se ofrecerá al volver a conectar la herramienta.</translation>
+    </message>
+    <message>
+        <location filename="../../memory/block_lines.cpp"/>
+        <source>A block written back does not hold its data.</source>
+        <translation>Un bloque reescrito no contiene sus datos.</translation>
+    </message>
+    <message>
         <location filename="../../memory/memory_messages.cpp"/>
         <source>Communications error. Please re-connect</source>
         <translation>Error de comunicación. Vuelva a conectar</translation>
+    </message>
+    <message>
+        <location filename="../../memory/saved_group_file.cpp"/>
+        <source>Unable to read file </source>
+        <translation>No se puede leer el archivo </translation>
+    </message>
+    <message>
+        <location filename="../../memory/saved_group_file.cpp"/>
+        <source>Unable to create directory </source>
+        <translation>No se puede crear el directorio </translation>
+    </message>
+    <message>
+        <location filename="../../memory/saved_group_file.cpp"/>
+        <source>Unable to delete file </source>
+        <translation>No se puede borrar el archivo </translation>
+    </message>
+    <message>
+        <location filename="../../memory/saved_group_restore.cpp"/>
+        <source>An erase of the tool's memory did not finish: chip </source>
+        <translation>Un borrado de la memoria de la herramienta no terminó: chip </translation>
+    </message>
+    <message>
+        <location filename="../../memory/saved_group_restore.cpp"/>
+        <source>, sector </source>
+        <translation>, sector </translation>
+    </message>
+    <message>
+        <location filename="../../memory/saved_group_restore.cpp"/>
+        <source> to </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <location filename="../../memory/saved_group_restore.cpp"/>
+        <source>, blocks </source>
+        <translation>, bloques </translation>
+    </message>
+    <message>
+        <location filename="../../memory/saved_group_restore.cpp"/>
+        <source>. The blocks as they were before it are kept on this computer. Put them back now?</source>
+        <translation>. Los bloques tal como estaban antes se guardan en esta computadora. ¿Restaurarlos ahora?</translation>
+    </message>
+    <message>
+        <location filename="../../memory/saved_group_restore.cpp"/>
+        <source>The blocks could not be put back; their copy is kept. </source>
+        <translation>No se pudieron restaurar los bloques; se conserva su copia. </translation>
+    </message>
+    <message>
+        <location filename="../../memory/saved_group_restore.cpp"/>
+        <source>The blocks have been put back.</source>
+        <translation>Los bloques se han restaurado.</translation>
     </message>
     <message>
         <location filename="../../memory/supervisor_reads.cpp"/>
@@ -1900,13 +1980,17 @@
     <name>rvxmod::app::ToolChainGridView</name>
     <message>
         <location filename="../pages/tool_info/tool_chain_grid_view.cpp"/>
-        <source> Number</source>
-        <translation> Número</translation>
+        <source>Sensor
+Cal Date</source>
+        <translation>Fecha cal.
+sensor</translation>
     </message>
     <message>
         <location filename="../pages/tool_info/tool_chain_grid_view.cpp"/>
-        <source>Serial</source>
-        <translation>Serie</translation>
+        <source>Serial
+ Number</source>
+        <translation>Número
+de serie</translation>
     </message>
     <message>
         <location filename="../pages/tool_info/tool_chain_grid_view.cpp"/>
@@ -1915,23 +1999,10 @@
     </message>
     <message>
         <location filename="../pages/tool_info/tool_chain_grid_view.cpp"/>
-        <source>Cal Date</source>
-        <translation>Fecha cal.</translation>
-    </message>
-    <message>
-        <location filename="../pages/tool_info/tool_chain_grid_view.cpp"/>
-        <source>Sensor</source>
-        <translation>Sensor</translation>
-    </message>
-    <message>
-        <location filename="../pages/tool_info/tool_chain_grid_view.cpp"/>
-        <source>Cal File</source>
-        <translation>Archivo cal.</translation>
-    </message>
-    <message>
-        <location filename="../pages/tool_info/tool_chain_grid_view.cpp"/>
-        <source>Status</source>
-        <translation>Estado</translation>
+        <source>Cal File
+Status</source>
+        <translation>Estado
+archivo cal.</translation>
     </message>
     <message>
         <location filename="../pages/tool_info/tool_chain_grid_view.cpp"/>

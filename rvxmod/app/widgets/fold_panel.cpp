@@ -31,6 +31,10 @@ void FoldPanel::setTitle(const QString& title) {
 void FoldPanel::setOpen(bool open) {
     open_ = open;
     content_->setVisible(open);
+    // The new height counts at once, not on the next event: a panel unfolded right after another
+    // one folds would otherwise meet the folded one's old height and push the window out.
+    layout()->invalidate();
+    updateGeometry();
     showCaption();
 }
 

@@ -94,15 +94,21 @@ class PageTextsTest : public QObject {
     Q_OBJECT
 
 private:
-    // Checks the page as it is shown now and keeps its picture when pictures are asked for.
+    // Keeps the page's picture when pictures are asked for, then checks the page as it is shown.
     static void check(SimulatedWindow& sim, TForm1::Page page, const QString& name) {
         sim.window->navigate(page);
         QTest::qWait(20);
-        const QStringList clipped = clippedTexts(sim.window.get());
-        QVERIFY2(clipped.isEmpty(), qPrintable(name + ": " + clipped.join(QStringLiteral("; "))));
+        // The picture first, so that it shows what failed.
         const QString folder = qEnvironmentVariable("RVX_SCREENSHOT_DIR");
         if (!folder.isEmpty())
             QVERIFY(sim.window->grab().save(QDir(folder).filePath(name + ".png")));
+        const QStringList clipped = clippedTexts(sim.window.get());
+        QVERIFY2(clipped.isEmpty(), qPrintable(name + ": " + clipped.join(QStringLiteral("; "))));
+        // A page wider or taller than the window would have pushed the window out.
+        QVERIFY2(sim.window->size() == QSize(655, 528),
+                 qPrintable(name + QStringLiteral(": window %1 x %2")
+                                       .arg(sim.window->width())
+                                       .arg(sim.window->height())));
     }
 
 private Q_SLOTS:

@@ -1,8 +1,8 @@
 #include "rvxmod/app/pages/config/download_options.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include "rvxmod/app/command_controls.h"
 #include "rvxmod/app/widgets/radio_group.h"
@@ -36,13 +36,14 @@ DownloadOptions::DownloadOptions(QWidget* parent)
     filter->addWidget(filterMinutes_);
     filter->addStretch();
 
-    auto* layout = new QGridLayout(this);
+    // One column: beside the memory tools, two would make the page wider than the window.
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
-    layout->addWidget(timeFormat_, 0, 0);
-    layout->addWidget(fileFormat_, 0, 1, 2, 1);
-    layout->addWidget(calLocation_, 1, 0);
-    layout->addWidget(calculationMethod_, 2, 0);
-    layout->addWidget(filterBox_, 2, 1);
+    for (QWidget* option :
+         {static_cast<QWidget*>(timeFormat_), static_cast<QWidget*>(fileFormat_),
+          static_cast<QWidget*>(calLocation_), static_cast<QWidget*>(calculationMethod_),
+          static_cast<QWidget*>(filterBox_)})
+        layout->addWidget(option);
 
     connect(filterNone_, &QCheckBox::clicked, this,
             [this](bool checked) { toggleFilter(TimeFilter::None, checked); });

@@ -57,10 +57,9 @@ void ToolChainGridView::clearCells() {
 }
 
 void ToolChainGridView::retranslateUi() {
-    setHorizontalHeaderLabels({tr("Tool"), tr("Serial") + QStringLiteral("\n") + tr(" Number"),
-                               tr("Sensor") + QStringLiteral("\n") + tr("Cal Date"),
-                               tr("Cal File") + QStringLiteral("\n") + tr("Status"),
-                               tr("F/W Date")});
+    // Each title whole, so that a language can put its words in its own order.
+    setHorizontalHeaderLabels({tr("Tool"), tr("Serial\n Number"), tr("Sensor\nCal Date"),
+                               tr("Cal File\nStatus"), tr("F/W Date")});
 }
 
 }  // namespace rvxmod::app
