@@ -27,17 +27,28 @@ struct MergedStart : Start {
 
     MergePages& merge() { return window->mergePages(); }
 
-    // Releases the mouse over the point after `index` of the depth record, which picks `index`.
-    void pick(std::size_t index, Qt::KeyboardModifiers modifiers) {
+    // The pixel of the point after `index` of the depth record, where `index` is the one found.
+    QPoint pixelBefore(std::size_t index) {
         MergeChart& chart = merge().wholeMerge();
         chart.replot();
         const DataSet& depth = window->job().data.Depth;
-        const QPoint mouse(
-            static_cast<int>(
-                chart.xAxis->coordToPixel(chartSecondsFromDateTime(depth.x(index + 1)))),
-            static_cast<int>(chart.axis(DepthAxis).coordToPixel(depth.y(index + 1))));
-        QTest::mouseRelease(&chart, Qt::LeftButton, modifiers, mouse);
+        return {static_cast<int>(
+                    chart.xAxis->coordToPixel(chartSecondsFromDateTime(depth.x(index + 1)))),
+                static_cast<int>(chart.axis(DepthAxis).coordToPixel(depth.y(index + 1)))};
     }
+
+    void pick(std::size_t index, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseRelease(&merge().wholeMerge(), Qt::LeftButton, modifiers, pixelBefore(index));
+    }
+
+    void moveMouse(const QPointF& mouse) {
+        MergeChart& chart = merge().wholeMerge();
+        QMouseEvent move(QEvent::MouseMove, mouse, chart.mapToGlobal(mouse), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&chart, &move);
+    }
+
+    QString panel(int index) { return window->statusPanel(index).text(); }
 
     // Picks a run from point `first` to point `last` with Ctrl, answering Yes twice.
     void pickRun(std::size_t first, std::size_t last) {
@@ -111,6 +122,36 @@ private Q_SLOTS:
         QVERIFY(start.window->statusPanel(1).text().startsWith(QStringLiteral("Depth: 20")));
         QVERIFY(start.window->statusPanel(1).text().endsWith(
             QString::fromStdString(start.window->job().units.depth)));
+    }
+
+    void theWholeMergeChartReadsOutThePointAndTellsWhatAClickWouldDo() {
+        const QTemporaryDir folder;
+        MergedStart start(folder.path());
+        const QString sync = QStringLiteral(" or Shift+LeftMouse for Sync point");
+        start.moveMouse(start.pixelBefore(10));
+        QCOMPARE(start.panel(0), QStringLiteral("Depth: 120.00 ") +
+                                     QString::fromStdString(start.window->job().units.depth));
+        QCOMPARE(start.panel(1), QStringLiteral("Time: 08:30:20 AM"));
+        QCOMPARE(start.panel(2), "Press Ctrl+LeftMouse to Select Start point " + sync);
+
+        start.port.answers = {true};
+        start.pick(10, Qt::ControlModifier);
+        start.moveMouse(start.pixelBefore(50));
+        QCOMPARE(start.panel(2), "Press Ctrl+LeftMouse to Select End point " + sync);
+
+        start.port.answers = {true};
+        start.pick(90, Qt::ControlModifier);
+        start.window->commands().mergePlotBaseTime->trigger();
+        start.moveMouse(start.pixelBefore(50));
+        QCOMPARE(start.panel(2), "You have already a Period Selected" + sync);
+
+        // Past the last point there is nothing to read: the read-outs clear and panel 3 goes
+        // back to the project name, none yet.
+        const QRect plot = start.merge().wholeMerge().axisRect()->rect();
+        start.moveMouse(QPointF(plot.right() + 5, plot.center().y()));
+        QCOMPARE(start.panel(0), QString());
+        QCOMPARE(start.panel(1), QString());
+        QCOMPARE(start.panel(2), QString());
     }
 
     void theSavedLasFileEqualsTheCommandLinesForTheSameRun() {
