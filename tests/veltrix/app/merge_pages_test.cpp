@@ -32,11 +32,19 @@ void releaseOnDepthPoint(MergeChart& chart, const DataSet& depth, std::size_t in
     QTest::mouseRelease(&chart, Qt::LeftButton, modifiers, depthPointPixel(chart, depth, index));
 }
 
-// A window with the depth record loaded and merged, shown so the charts have their size.
+// The tool string's RVX data file of that trip: a sample every 3 s of every gauge.
+const QString downStopUpRvx = QStringLiteral(RVX_FIXTURES_DIR "/merge/down_stop_up.rvx");
+
+// A window with the depth record (and an RVX file when one is named) loaded and merged, shown so
+// the charts have their size.
 struct MergedStart : Start {
-    explicit MergedStart(const QString& folder) : Start(folder) {
+    explicit MergedStart(const QString& folder, const QString& rvxFile = {}) : Start(folder) {
         window->show();
         loadDepthFile(downStopUp);
+        if (!rvxFile.isEmpty()) {
+            port.paths.push_back(rvxFile.toStdString());
+            window->commands().rvxFile->trigger();
+        }
         window->commands().mergeAll->trigger();
     }
 
@@ -173,7 +181,9 @@ private Q_SLOTS:
 
     void theSavedLasFileEqualsTheCommandLinesForTheSameRun() {
         const QTemporaryDir folder;
-        MergedStart start(folder.path());
+        MergedStart start(folder.path(), downStopUpRvx);
+        QVERIFY(start.window->job().flags.rvxLoaded);
+        start.window->commands().includePseudoDensity->setChecked(true);
         start.pickRun(10, 90);
         const std::string windowLas = folder.filePath(QStringLiteral("window.las")).toStdString();
         start.port.paths.push_back(windowLas);
@@ -181,11 +191,15 @@ private Q_SLOTS:
 
         const std::string cliLas = folder.filePath(QStringLiteral("cli.las")).toStdString();
         const testing::CliRun run = testing::runVeltrixCli(
-            "merge --depth " + downStopUp.toStdString() + " --run 10:90 --las " + cliLas);
+            "merge --depth " + downStopUp.toStdString() + " --rvx " + downStopUpRvx.toStdString() +
+            " --run 10:90 --pseudo-density --las " + cliLas);
         QCOMPARE(run.status, 0);
         const rvx::Result<std::string> fromWindow = rvx::readTextFile(windowLas);
         const rvx::Result<std::string> fromCli = rvx::readTextFile(cliLas);
         QVERIFY(fromWindow.ok() && fromCli.ok());
+        // Every gauge of the RVX file is a column, pseudo-density and differential temperature too.
+        QVERIFY(fromWindow->find("CTP        TEMP   PSEUDO-DENSITY   DIFFERENTIAL-TEMP\r\n") !=
+                std::string::npos);
         QVERIFY(*fromWindow == *fromCli);
     }
 
