@@ -27,6 +27,7 @@ class BaseTimeChart;
 class Crosshair;
 class DataChart;
 class GaugePages;
+class SpinnerGridMenu;
 class GradientPage;
 class MergePages;
 class ReportInfoPages;
@@ -148,6 +149,7 @@ private:
     GradientPage* gradientPage_ = nullptr;
     MergePages* mergePages_ = nullptr;
     std::unique_ptr<GaugePages> gaugePages_;
+    SpinnerGridMenu* spinnerMenu_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     std::array<QLabel*, 3> panels_{};
     std::unique_ptr<Crosshair> crosshair_;
