@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -13,6 +12,7 @@
 #include "veltrix/app/about_box.h"
 #include "veltrix/app/base_depth_chart.h"
 #include "veltrix/app/base_time_chart.h"
+#include "veltrix/app/chart_picture_files.h"
 #include "veltrix/app/company_logo_box.h"
 #include "veltrix/app/crosshair.h"
 #include "veltrix/app/locale_format_settings.h"
@@ -47,7 +47,9 @@ QTabWidget* pagesNamed(std::initializer_list<const char*> captions, QWidget* par
 }  // namespace
 
 TVedadizizo::TVedadizizo(rvx::UserPort& port, MainWindowSetup setup)
-    : port_(port), setup_(std::move(setup)) {
+    : port_(port),
+      setup_(std::move(setup)),
+      pictureFolder_(std::make_unique<ChartPictureFolder>()) {
     setObjectName(QStringLiteral("Vedadizizo"));
     setFont(QFont(QStringLiteral("Arial"), 8));
     resize(795, 599);
@@ -58,6 +60,7 @@ TVedadizizo::TVedadizizo(rvx::UserPort& port, MainWindowSetup setup)
     createStatusBar();
     aboutBox_ = new AboutBox(versionText(), this);
     connectCommands();
+    createReportWindows();
     reportInfo_->showPlotsConfiguration();
     applySettings();
     reset();
@@ -76,7 +79,8 @@ void TVedadizizo::createPages() {
     chart2_ = new BaseTimeChart(job_, depthPages_);
     depthPages_->addTab(chart1_, text("Base Depth"));
     depthPages_->addTab(chart2_, text("Base Time"));
-    reportInfo_ = new ReportInfoPages(wellInfo_, jobLog_, job_, port_, pages_);
+    reportInfo_ = new ReportInfoPages(
+        wellInfo_, jobLog_, job_, port_, [this] { return reportAvailability(); }, pages_);
     mergePages_ = new MergePages(job_, port_, pages_);
 
     pages_->addTab(depthPages_, text("Depth Data"));
@@ -194,6 +198,8 @@ void TVedadizizo::applySettings() {
     commands_.meters->setChecked(settings_.metersChecked);
     job_.setDepthUnits(settings_.depthUnits());
     depthPages_->setCurrentIndex(settings_.depthDefaultTab);
+    reportInfo_->reportConfiguration().paper().setCurrentIndex(
+        validPaperIndex(settings_.paperType));
 }
 
 void TVedadizizo::storeSettings() {
@@ -204,6 +210,7 @@ void TVedadizizo::storeSettings() {
     settings_.useToolString = commands_.useToolString->isChecked();
     settings_.feetChecked = commands_.feet->isChecked();
     settings_.depthDefaultTab = std::max(depthPages_->currentIndex(), 0);
+    settings_.paperType = reportInfo_->reportConfiguration().paper().currentIndex();
     const rvx::Status saved = saveSettings(settings_, job_.locale.decimalSeparator,
                                            setup_.configFolder / kSettingsFileName);
     if (!saved.ok()) port_.showError(saved.error().message);
@@ -225,6 +232,8 @@ void TVedadizizo::reset() {
     }
     jobLog_.clear();
     reportInfo_->reloadJobLog();
+    reportInfo_->reportConfiguration().resetIncludeEvery();
+    pictureFolder_->remove();
     reportInfo_->toolStringPage().reload();
     for (int tab = 0; tab < pages_->count(); ++tab) pages_->setTabVisible(tab, false);
     pages_->setCurrentIndex(DepthTab);
@@ -367,13 +376,6 @@ void TVedadizizo::editActualGraph() {
     if (currentChart_ == WholeMergeCode) mergePages_->wholeMerge().layOutAxes();
 }
 
-void TVedadizizo::deletePlotPictures() const {
-    for (int picture = 1; picture <= 8; ++picture) {
-        const auto name = QStringLiteral("Plot%1.wmf").arg(picture, 2, 10, QLatin1Char('0'));
-        QFile::remove(QString::fromStdString((setup_.configFolder / name.toStdString()).string()));
-    }
-}
-
 bool TVedadizizo::eventFilter(QObject* watched, QEvent* event) {
     if (watched == commands_.toolBar && event->type() == QEvent::Enter) showHint(projectName_);
     return QMainWindow::eventFilter(watched, event);
@@ -389,7 +391,7 @@ void TVedadizizo::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    deletePlotPictures();
+    pictureFolder_->remove();
     storeSettings();
     event->accept();
 }

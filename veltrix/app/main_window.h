@@ -13,8 +13,12 @@
 #include "veltrix/project/job_log.h"
 #include "veltrix/project/settings.h"
 #include "veltrix/project/well_info.h"
+#include "veltrix/reducers/reducer_kind.h"
+#include "veltrix/report/chart_pictures.h"
+#include "veltrix/report/report_builder.h"
 
 class QCheckBox;
+class QCustomPlot;
 class QTabWidget;
 
 namespace veltrix {
@@ -22,10 +26,13 @@ namespace veltrix {
 class AboutBox;
 class BaseDepthChart;
 class BaseTimeChart;
+class ChartPictureFolder;
 class Crosshair;
 class DataChart;
 class MergePages;
+class ReducerWindow;
 class ReportInfoPages;
+class TfrmPreview;
 struct WellInfoChanges;
 
 // What the main window takes from its surroundings: the per-user folder holding the settings and
@@ -65,6 +72,11 @@ public:
     void loadDepthFileCommand();
     void clearCommand();
     void editActualGraph();
+    // "&Print Preview": saves the checked charts as pictures, then shows the report window.
+    void printPreviewCommand();
+    // The report's pages as the options and the job now stand.
+    ReportBuild buildReportPages(const std::optional<PaperType>& paper,
+                                 std::optional<double> logoAspect);
 
     const Job& job() const { return job_; }
     const WellInfo& wellInfo() const { return wellInfo_; }
@@ -72,6 +84,10 @@ public:
     const MainCommands& commands() const { return commands_; }
     ReportInfoPages& reportInfo() { return *reportInfo_; }
     MergePages& mergePages() { return *mergePages_; }
+    TfrmPreview& reportWindow() { return *reportWindow_; }
+    ReducerWindow& reducer(ReducerKind kind) {
+        return *reducers_.at(static_cast<std::size_t>(kind));
+    }
     QTabWidget& pages() { return *pages_; }
     QLabel& statusPanel(int index) { return *panels_.at(static_cast<std::size_t>(index)); }
     int currentChart() const { return currentChart_; }
@@ -98,7 +114,10 @@ private:
     void applyWellInfoChanges(const WellInfoChanges& changes);
     void updateTestDate();
     void showReadout(const QString& first, const QString& second);
-    void deletePlotPictures() const;
+    void createReportWindows();
+    ReportAvailability reportAvailability() const;
+    QCustomPlot* chartOfPicture(ChartPictureNumber number) const;
+    rvx::Status saveReportPictures(const ReportOptions& options);
 
     rvx::UserPort& port_;
     MainWindowSetup setup_;
@@ -115,6 +134,9 @@ private:
     ReportInfoPages* reportInfo_ = nullptr;
     MergePages* mergePages_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
+    TfrmPreview* reportWindow_ = nullptr;
+    std::array<ReducerWindow*, 3> reducers_{};
+    std::unique_ptr<ChartPictureFolder> pictureFolder_;
     std::array<QLabel*, 3> panels_{};
     std::unique_ptr<Crosshair> crosshair_;
     QString projectName_;
