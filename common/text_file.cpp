@@ -9,7 +9,7 @@ namespace rvx {
 namespace {
 
 Error fileError(const std::string& complaint, const std::filesystem::path& path) {
-    return fail(complaint + path.string());
+    return fail(ErrorKind::Io, complaint + path.string());
 }
 
 std::filesystem::path temporarySibling(const std::filesystem::path& path) {
@@ -57,7 +57,8 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view t
 }
 
 Status backupExisting(const std::filesystem::path& path) {
-    const Error backupFailed = fail(trText("TextFile", "Unable to create backup file."));
+    const Error backupFailed =
+        fail(ErrorKind::Io, trText("TextFile", "Unable to create backup file."));
     std::error_code error;
     const bool present = std::filesystem::exists(path, error);
     if (error) return backupFailed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ struct FileChoice {
     std::string title;
     std::string initialPath;
     std::vector<std::string> filters;
+    // The filter (from 1) the dialog opens on, and where it reports the one the person left it on
+    // when a file was chosen, for dialogs that remember it.
+    int filterIndex = 1;
+    std::function<void(int)> filterChosen = {};
 };
 
 // How core operations talk to the person. They never open windows themselves: the Qt programs

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/text_catalogue.h"
-#include "rvxmod/calibration/cal_identity.h"
 #include "rvxmod/calibration/temp_cal_files.h"
+#include "rvxmod/model/tool_identity.h"
 #include "rvxmod/model/tool_types.h"
 
 namespace rvxmod {
@@ -27,7 +27,7 @@ std::vector<std::string> fileFilters(const ToolObj& tool) {
 
 // The dialog of the "On Tool" location: titled with the tool, file name box empty.
 rvx::FileChoice onToolChoice(const ToolObj& tool) {
-    return {tool.ToolName + " " + calIdentity(tool), {}, fileFilters(tool)};
+    return {tool.ToolName + " " + toolIdentityText(tool), {}, fileFilters(tool)};
 }
 
 rvx::FileChoice onComputerChoice(const ToolObj& tool, const std::string& serialText) {
@@ -96,13 +96,14 @@ bool loadCalsToToolChain(TToolChain& chain, const CalLoadSettings& settings, Cal
                 continue;
             }
             if (!port.askYesCancel(tr("There is no cal file for tool: ") + tool.ToolName +
-                                   calIdentity(tool) + tr(". Do you want to load a cal file?"))) {
+                                   toolIdentityText(tool) +
+                                   tr(". Do you want to load a cal file?"))) {
                 reportRawCounts(port);
                 return false;
             }
         }
-        const auto file = port.chooseOpenFile(onTool ? onToolChoice(tool)
-                                                     : onComputerChoice(tool, calIdentity(tool)));
+        const auto file = port.chooseOpenFile(
+            onTool ? onToolChoice(tool) : onComputerChoice(tool, toolIdentityText(tool)));
         if (!file) {
             reportRawCounts(port);
             return false;

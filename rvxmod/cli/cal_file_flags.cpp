@@ -22,9 +22,8 @@ bool keptOnTool(const CalLoadSettings& calibration) {
 }  // namespace
 
 CommandLineCalFiles::CommandLineCalFiles(const NamedCalFiles& named, CalLoadSettings& calibration,
-                                         link::ToolLink& link, const MemoryObj& memory,
-                                         rvx::UserPort& user)
-    : toolFiles_(link, memory, user),
+                                         link::ToolLink& link, const MemoryObj& memory)
+    : toolFiles_(link, memory),
       files_(named, keptOnTool(calibration) ? &toolFiles_ : nullptr) {
     calibration.location = CalFileLocation::OnTool;
 }

@@ -6,7 +6,6 @@
 
 #include "common/cli_arguments.h"
 #include "common/result.h"
-#include "common/user_port.h"
 #include "rvxmod/calibration/cal_loading.h"
 #include "rvxmod/download/identity_cal_source.h"
 #include "rvxmod/download/tool_memory_cal_source.h"
@@ -26,7 +25,7 @@ rvx::Result<NamedCalFiles> namedCalFilesOf(const rvx::cli::Arguments& args);
 class CommandLineCalFiles {
 public:
     CommandLineCalFiles(const NamedCalFiles& named, CalLoadSettings& calibration,
-                        link::ToolLink& link, const MemoryObj& memory, rvx::UserPort& user);
+                        link::ToolLink& link, const MemoryObj& memory);
     CommandLineCalFiles(const CommandLineCalFiles&) = delete;
     CommandLineCalFiles& operator=(const CommandLineCalFiles&) = delete;
 

@@ -6,7 +6,6 @@
 #include "rvxmod/cli/cli_commands.h"
 #include "rvxmod/cli/console_user_port.h"
 #include "rvxmod/cli/memory_session.h"
-#include "rvxmod/link/tool_string_grid.h"
 #include "rvxmod/memory/save_cal_files.h"
 
 namespace rvxmod::cli {
@@ -69,16 +68,16 @@ int runCals(const rvx::cli::Invocation& invocation) {
     memory::SaveCalsGrid grid = memory::fillSaveCalsGrid(session.toolString());
     memory::CalStorage storage{session.toolLink(), session.toolString(), user,
                                session.buffers().backup, session.buffers().keepErased};
-    bool done = true;
+    rvx::Status done = rvx::ok();
     if (action == "save") {
-        memory::saveCalFiles(storage, grid, checked);
+        done = memory::saveCalFiles(storage, grid, checked);
         for (std::size_t row = 0; row < grid.rows.size(); ++row) {
-            if (checked[row] && grid.rows[row].calFileName.empty()) done = false;
+            if (checked[row] && grid.rows[row].calFileName.empty()) done = rvx::fail({});
         }
     } else if (action == "retrieve") {
-        memory::retrieveCals(storage);
+        done = memory::retrieveCals(storage);
     } else if (action == "delete") {
-        memory::deleteAllCals(storage, grid);
+        done = memory::deleteAllCals(storage, grid);
     }
     printGrid(grid);
     return done ? kExitOk : kExitFailure;

@@ -103,7 +103,7 @@ int runDownload(const rvx::cli::Invocation& invocation) {
     DownloadSettings settings =
         downloadSettingsOf(flagged->preferences, flagged->filter, runFolder.path());
     CommandLineCalFiles calFiles(options.calFiles, settings.calibration, toolLink,
-                                 toolString.Memory, user);
+                                 toolString.Memory);
     rvx::DateTime start = options.start.value_or(rvx::nowDateTime());
     const DownloadSession session{toolLink,          toolString, memory.buffers().badBlocks,
                                   calFiles.source(), user,       start};

@@ -17,7 +17,8 @@ int runEraseJobs(const rvx::cli::Invocation& invocation) {
     AnsweringUserPort user(console, invocation.args().has("--yes"));
     MemorySession session(user);
     if (!session.connect(globalOptionsOf(invocation.global()), false)) return kExitFailure;
-    if (!memory::eraseAllJobs(session.toolLink(), session.toolString(), session.buffers(), user)) {
+    if (!memory::eraseAllJobs(session.toolLink(), session.toolString(), session.buffers(), user)
+             .ok()) {
         return kExitFailure;
     }
     printJobList(std::cout, session.toolString(), session.buffers(), user);

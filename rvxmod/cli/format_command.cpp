@@ -23,6 +23,7 @@ int runFormat(const rvx::cli::Invocation& invocation) {
                                   {}};
     return memory::startFormat(session.toolLink(), session.toolString(),
                                session.buffers().badBlocks, user, view)
+                   .ok()
                ? kExitOk
                : kExitFailure;
 }

@@ -4,10 +4,12 @@
 #include "rvxmod/cli/console_user_port.h"
 #include "rvxmod/cli/global_options.h"
 #include "rvxmod/cli/memory_session.h"
+#include "rvxmod/identity/tool_string_grid.h"
 #include "rvxmod/link/connect_sequence.h"
 #include "rvxmod/link/serial_device_port.h"
-#include "rvxmod/link/tool_string_grid.h"
 #include "rvxmod/memory/connect_hooks.h"
+#include "rvxmod/model/cal_date_text.h"
+#include "rvxmod/model/tool_identity.h"
 
 namespace rvxmod::cli {
 
@@ -17,18 +19,17 @@ void printToolString(const ConnectedToolString& toolString) {
     if (toolString.MemoryPresent) {
         const MemoryObj& memory = toolString.Memory;
         std::cout << "memory module: " << memory.Name << " "
-                  << link::toolIdentityText(memory.Code, memory.SerialNumber) << " length "
-                  << memory.ToolLength << " fw date " << link::dayNumberText(memory.FirmwareDate)
-                  << "\n";
+                  << toolIdentityText(memory.Code, memory.SerialNumber) << " length "
+                  << memory.ToolLength << " fw date " << dayNumberText(memory.FirmwareDate) << "\n";
     } else {
         std::cout << "memory module: none\n";
     }
     std::cout << "type\tname\tcode\tserial\tlength\tsample size\tcal date\tfw date\n";
-    const link::ToolGrid grid = link::UpdateToolChainGrid(toolString);
+    const identity::ToolGrid grid = identity::UpdateToolChainGrid(toolString);
     const std::size_t firstToolRow = toolString.MemoryPresent ? 1 : 0;
     for (std::size_t i = 0; i < toolString.ToolChain.size(); ++i) {
         const ToolObj& tool = toolString.ToolChain[i];
-        const link::ToolGridRow& row = grid.rows[firstToolRow + i];
+        const identity::ToolGridRow& row = grid.rows[firstToolRow + i];
         std::cout << tool.ToolType << "\t" << tool.ToolName << "\t" << tool.ToolCode << "\t"
                   << row.identity << "\t" << tool.ToolLength << "\t" << tool.DataLength + 1 << "\t"
                   << row.calDate << "\t" << row.firmwareDate << "\n";

@@ -118,7 +118,7 @@ int runSample(const rvx::cli::Invocation& invocation) {
     SamplingSettings settings{!options.raw, options.log.has_value(), download.output,
                               download.calibration, runFolder.path()};
     CommandLineCalFiles calFiles(options.calFiles, settings.calibration, toolLink,
-                                 toolString.Memory, user);
+                                 toolString.Memory);
     PrintingObserver printer(toolString.ToolChain);
     const SamplingOutcome outcome =
         runSampling({toolLink, toolString, calFiles.source(), user}, settings, {},

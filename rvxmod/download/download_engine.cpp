@@ -9,6 +9,7 @@
 #include "rvxmod/download/job_block_walk.h"
 #include "rvxmod/download/rvx_file_names.h"
 #include "rvxmod/memory/job_list.h"
+#include "rvxmod/shell/status_texts.h"
 
 namespace rvxmod {
 namespace {
@@ -52,7 +53,7 @@ private:
 };
 
 std::vector<std::filesystem::path> filesOf(const jobObj& job, const std::filesystem::path& file) {
-    if (job.DownloadMode != 2) return {file};
+    if (job.DownloadMode != DownloadMode::Both) return {file};
     return {file, rawCountsFileName(file.string())};
 }
 
@@ -79,9 +80,9 @@ public:
         jobObj& chosen = job(index);
         chosen.JobStart = session_.startDialogValue;
         chosen.DownloadMode = settings_.fileFormat;
-        if (chosen.DownloadMode != 0 &&
+        if (chosen.DownloadMode != DownloadMode::RawCounts &&
             !loadCalsToToolChain(chosen.Tools, settings_.calibration, session_.calFiles, user)) {
-            chosen.DownloadMode = 0;
+            chosen.DownloadMode = DownloadMode::RawCounts;
         }
     }
 
@@ -103,7 +104,7 @@ public:
 
     void begin() {
         session_.user.playSound(kSoundDownloadBegins);
-        session_.user.setStatus(tr("Downloading job data. This may take some time..."));
+        session_.user.setStatus(statusText(StatusText::DownloadingJob));
     }
     void end() { session_.user.playSound(kSoundDownloadEnded); }
 
@@ -131,8 +132,8 @@ DownloadSummary downloadAllJobs(const DownloadSession& session, const DownloadSe
     for (std::size_t i = 0; i < memory.Jobs.size(); ++i) {
         const jobObj& job = memory.Jobs[i];
         if (job.Corrupt) continue;
-        const std::string name =
-            proposedRvxFileName(memory, static_cast<int>(i) + 1, job.DownloadMode == 0);
+        const std::string name = proposedRvxFileName(memory, static_cast<int>(i) + 1,
+                                                     job.DownloadMode == DownloadMode::RawCounts);
         if (!downloader.download(i, *folder / name)) return downloader.summary();
     }
     downloader.end();
@@ -149,8 +150,8 @@ DownloadSummary downloadSelectedJob(const DownloadSession& session,
         session.user.showError(tr("The data for this job is corrupt. Cannot download."));
         return {};
     }
-    const std::string name =
-        proposedRvxFileName(memory, static_cast<int>(index) + 1, settings.fileFormat == 0);
+    const std::string name = proposedRvxFileName(memory, static_cast<int>(index) + 1,
+                                                 settings.fileFormat == DownloadMode::RawCounts);
     const rvx::FileChoice choice{tr("Select file to save data to"),
                                  (request.dialogFolder / name).string(),
                                  {tr("rvx data file(*.rvx)"), tr("any files (*.*)")}};

@@ -18,7 +18,7 @@ namespace rvxmod {
 
 // The preferences a download follows.
 struct DownloadSettings {
-    int fileFormat = 0;  // 0 raw counts, 1 real values, 2 both
+    DownloadMode fileFormat = DownloadMode::RawCounts;
     RvxOutputOptions output;
     CalLoadSettings calibration;
 };

@@ -7,7 +7,7 @@ namespace rvxmod {
 DownloadSettings downloadSettingsOf(const Preferences& preferences, TimeFilter filter,
                                     const std::filesystem::path& startupDirectory) {
     DownloadSettings settings;
-    settings.fileFormat = preferences.fileFormat;
+    settings.fileFormat = static_cast<DownloadMode>(preferences.fileFormat);
     RvxOutputOptions& output = settings.output;
     output.time = preferences.timePref == 1 ? TimeColumn::RealTime : TimeColumn::Hours;
     output.timeFilterMinutes = filter == TimeFilter::Mins ? preferences.timeFilterValue : 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "rvxmod/calibration/cal_identity.h"
+#include "rvxmod/model/tool_identity.h"
 
 namespace rvxmod {
 
@@ -17,7 +17,7 @@ IdentityCalSource::IdentityCalSource(const std::map<std::string, std::filesystem
 }
 
 int IdentityCalSource::calBlockOf(std::uint32_t toolType, std::int32_t serialNumber) const {
-    const std::string identity = calIdentity(makeJobTool(toolType, serialNumber));
+    const std::string identity = toolIdentityText(makeJobTool(toolType, serialNumber));
     const auto named = std::find(identities_.begin(), identities_.end(), identity);
     if (named != identities_.end())
         return kFirstNamedBlock + static_cast<int>(named - identities_.begin());

@@ -3,14 +3,13 @@
 #include "rvxmod/download/job_download.h"
 #include "rvxmod/memory/job_tool_chain.h"
 #include "rvxmod/memory/memory_map.h"
+#include "rvxmod/memory/memory_size.h"
 #include "rvxmod/model/memory_geometry.h"
 
 namespace rvxmod {
 namespace {
 
-bool isLastBlockOfChip(const ChipInfo& chip, int sector, int block) {
-    return sector == chip.sectors - 1 && block == chip.blocksPerSector - 1;
-}
+using memory::isLastBlockOfChip;
 
 // Bad and reserved blocks hold no job data; the last block of a chip is left out of the count too.
 bool isSkipped(const JobWalkContext& context, int chip, int sector, int block) {
@@ -56,7 +55,7 @@ JobOutcome downloadJob(const JobWalkContext& context, std::size_t jobIndex,
         const auto tool = static_cast<std::size_t>(index);
         download.toolJoined(tool);
         // A job that fell back to raw counts needs no calibration for a returning tool.
-        if (job.DownloadMode == 0 || !job.Tools[tool].NeedsCal) return true;
+        if (job.DownloadMode == DownloadMode::RawCounts || !job.Tools[tool].NeedsCal) return true;
         return LoadSingleToolCal(tool, job.Tools, context.calibration, context.calFiles, user);
     };
     const int total = jobBlockCount(context.memory, job);
@@ -71,7 +70,8 @@ JobOutcome downloadJob(const JobWalkContext& context, std::size_t jobIndex,
             user.setProgress(++step, total);
             if (isSkipped(context, span.chip, span.sector, block)) continue;
             if (!memory::upDateJobToolChain(context.link, context.memory, user, span.chip,
-                                            span.sector, jobIndex, block, data, rejoined)) {
+                                            span.sector, jobIndex, block, data, rejoined)
+                     .ok()) {
                 return download.finishSector(lastBlockReached) ? JobOutcome::EndedEarly
                                                                : JobOutcome::WriteFailed;
             }

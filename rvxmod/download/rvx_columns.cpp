@@ -5,6 +5,7 @@
 #include "common/text_catalogue.h"
 #include "rvxmod/download/output_units.h"
 #include "rvxmod/download/rvx_text_format.h"
+#include "rvxmod/model/tool_identity.h"
 #include "rvxmod/model/tool_types.h"
 
 namespace rvxmod {
@@ -41,7 +42,7 @@ bool givesExtraColumns(std::uint32_t type) {
 }
 
 std::string columnName(const ToolObj& tool, const char* label) {
-    return tool.ToolName + tool.ToolCode + fiveDigitSerial(tool.SerialNumber) + "_" + tr(label);
+    return tool.ToolName + toolIdentityText(tool) + "_" + tr(label);
 }
 
 void addStandardTitle(std::string& line, const TToolChain& tools,

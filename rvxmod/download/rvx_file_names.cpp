@@ -1,7 +1,7 @@
 #include "rvxmod/download/rvx_file_names.h"
 
 #include "common/text_catalogue.h"
-#include "rvxmod/download/rvx_text_format.h"
+#include "rvxmod/model/tool_identity.h"
 
 namespace rvxmod {
 namespace {
@@ -20,7 +20,7 @@ std::string rawCountsSuffix() {
 
 std::string memoryIdentity(const MemoryObj& memory) {
     if (memory.SerialNumber < 0) return {};
-    return memory.Code + fiveDigitSerial(memory.SerialNumber);
+    return toolIdentityText(memory.Code, memory.SerialNumber);
 }
 
 std::string proposedRvxFileName(const MemoryObj& memory, int jobNumber, bool rawCountsOnly) {

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "common/fixed_text.h"
 #include "common/number_format.h"
 
 namespace rvxmod {
@@ -104,10 +103,6 @@ void appendRealTime(std::string& out, rvx::DateTime value) {
     digits(civil.second, 2);
     out += ':';
     digits(civil.millisecond, 3);
-}
-
-std::string fiveDigitSerial(std::int32_t serialNumber) {
-    return rvx::PadC(std::to_string(serialNumber), 5, true, '0');
 }
 
 }  // namespace rvxmod

@@ -18,9 +18,6 @@ inline constexpr std::string_view kNullValueText = "-999.25";
 void appendFixed(std::string& out, double value, int decimals);
 void appendInteger(std::string& out, std::int64_t value);
 
-// A serial number padded with "0" to five digits, as tool and memory identities show it.
-std::string fiveDigitSerial(std::int32_t serialNumber);
-
 // The job start's date and time pattern.
 inline constexpr std::string_view kStartPattern = "yyyy/mm/dd hh:nn:ss";
 

@@ -69,7 +69,7 @@ rvx::Status SaveDownload(const std::filesystem::path& path, jobObj& job,
                                   ? context.options.timeFilterMinutes * kTenthsPerMinute
                                   : 1;
     const OutputOrder order = getOutputOrder(job.Tools);
-    const bool bothKinds = job.DownloadMode == 2;
+    const bool bothKinds = job.DownloadMode == DownloadMode::Both;
     const std::filesystem::path filePath =
         bothKinds && !realValues ? std::filesystem::path(rawCountsFileName(path.string())) : path;
 
@@ -108,11 +108,11 @@ rvx::Status SaveDownload(const std::filesystem::path& path, jobObj& job,
 rvx::Status writeSector(const std::filesystem::path& path, jobObj& job,
                         const SectorSamples& samples, bool lastBlockReached,
                         const RvxFileContext& context) {
-    if (job.DownloadMode != 1) {
+    if (job.DownloadMode != DownloadMode::RealValues) {
         if (auto raw = SaveDownload(path, job, samples, lastBlockReached, false, context); !raw)
             return raw;
     }
-    if (job.DownloadMode == 1 || job.DownloadMode == 2)
+    if (job.DownloadMode != DownloadMode::RawCounts)
         return SaveDownload(path, job, samples, lastBlockReached, true, context);
     return rvx::ok();
 }

@@ -9,8 +9,7 @@ int ToolMemoryCalSource::calBlockOf(std::uint32_t toolType, std::int32_t serialN
 }
 
 rvx::Status ToolMemoryCalSource::MakeCalFile(int block, const std::filesystem::path& file) {
-    if (!memory::MakeCalFile(link_, user_, block, file)) return rvx::fail(file.string());
-    return rvx::ok();
+    return memory::MakeCalFile(link_, block, file);
 }
 
 }  // namespace rvxmod

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/text_catalogue.h"
+#include "rvxmod/model/memory_geometry.h"
 #include "rvxmod/model/tool_types.h"
 
 namespace rvxmod::link {
@@ -20,7 +21,7 @@ constexpr std::int64_t kLargestSerialNumber = 65535;
 constexpr std::uint8_t kSetLineFill = 0xAA;
 constexpr int kBitsPerByteOnLine = 10;  // start bit, 8 data bits, stop bit
 
-bool ask(ToolLink& link, std::uint8_t code, Millis timeout) {
+rvx::Status ask(ToolLink& link, std::uint8_t code, Millis timeout) {
     return link.exchange(code, {}, timeout);
 }
 
@@ -59,29 +60,29 @@ Millis blockReadTimeout(int baud) {
     return std::max(kBlockReadTimeoutAtUserRate, Millis{2 * transferMs});
 }
 
-bool send_GetToolIDSerialNumber(ToolLink& link) {
+rvx::Status send_GetToolIDSerialNumber(ToolLink& link) {
     return ask(link, kGetToolIDSerialNumber, kIdentificationTimeout);
 }
 
-bool send_SetSerialNumber(ToolLink& link, std::span<const IdentityRow> rows, rvx::UserPort& user) {
+rvx::Status send_SetSerialNumber(ToolLink& link, std::span<const IdentityRow> rows) {
     const bool tooLarge = std::any_of(rows.begin(), rows.end(), [](const IdentityRow& row) {
         return !row.name.empty() && row.serialNumber > kLargestSerialNumber;
     });
     if (tooLarge) {
-        user.showError(rvx::trText("Link", "Serial Number can not be greater than 65,535"));
-        return false;
+        return rvx::fail(rvx::ErrorKind::Refused,
+                         rvx::trText("Link", "Serial Number can not be greater than 65,535"));
     }
     const auto payload = lastRowFirst(
         rows, 2, [](auto& bytes, const IdentityRow& row) { appendWord(bytes, row.serialNumber); });
     return link.exchange(kSetSerialNumber, payload, kCommandTimeout);
 }
 
-bool send_GetToolLength(ToolLink& link) {
+rvx::Status send_GetToolLength(ToolLink& link) {
     return ask(link, kGetToolLength, kCommandTimeout);
 }
 
-bool send_SetToolLength(ToolLink& link, std::span<const IdentityRow> rows,
-                        ConnectedToolString& toolString) {
+rvx::Status send_SetToolLength(ToolLink& link, std::span<const IdentityRow> rows,
+                               ConnectedToolString& toolString) {
     const std::string memoryName = toolTypeName(kMemory);
     const std::size_t firstToolRow = toolString.MemoryPresent ? 1 : 0;
     for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -98,34 +99,37 @@ bool send_SetToolLength(ToolLink& link, std::span<const IdentityRow> rows,
     return link.exchange(kSetToolLength, payload, kCommandTimeout);
 }
 
-bool send_GetDataLength(ToolLink& link) {
+rvx::Status send_GetDataLength(ToolLink& link) {
     return ask(link, kGetDataLength, kCommandTimeout);
 }
 
-bool send_GetData(ToolLink& link) {
+rvx::Status send_GetData(ToolLink& link) {
     return ask(link, kGetData, kLiveDataTimeout);
 }
 
-bool send_Connect2Tool(ToolLink& link) {
+rvx::Status send_Connect2Tool(ToolLink& link) {
     return ask(link, kConnect2Tool, kCommandTimeout);
 }
 
-bool send_EraseBlocks(ToolLink& link, const MemoryAddress& address) {
+rvx::Status send_EraseBlocks(ToolLink& link, const MemoryAddress& address) {
     const MemoryAddress group{address.chip, address.sector, address.block - address.block % 8, 0};
     return link.exchange(kEraseBlocks, addressBytes(group), kEraseTimeout);
 }
 
-bool ReadLine(ToolLink& link, const MemoryAddress& address) {
-    const bool answered = link.exchange(kReadLine, addressBytes(address), kCommandTimeout);
+rvx::Status ReadLine(ToolLink& link, const MemoryAddress& address) {
+    rvx::Status answered = link.exchange(kReadLine, addressBytes(address), kCommandTimeout);
     auto& lines = link.lineBuffer();
     const auto payload = link.receiver().payload();
-    const bool complete = answered && payload.size() >= kLineBytes;
-    for (std::size_t i = 0; i < kLineBytes; ++i) lines[i] = complete ? payload[i] : 0;
+    const bool complete = answered && payload.size() >= geometry::kLineSize;
+    for (std::size_t i = 0; i < geometry::kLineSize; ++i) lines[i] = complete ? payload[i] : 0;
     link.receiver().clearResponse();
-    return complete;
+    if (answered && !complete) {
+        answered = rvx::fail(rvx::ErrorKind::Data, rvx::trText("Link", "The line read was short."));
+    }
+    return answered;
 }
 
-bool send_SetLine(ToolLink& link, const MemoryAddress& address) {
+rvx::Status send_SetLine(ToolLink& link, const MemoryAddress& address) {
     std::vector<std::uint8_t> payload;
     const auto addressPart = addressBytes(address);
     payload.insert(payload.end(), addressPart.begin(), addressPart.end());
@@ -133,11 +137,11 @@ bool send_SetLine(ToolLink& link, const MemoryAddress& address) {
     return link.exchange(kSetLine, payload, kCommandTimeout, kSetLineFill);
 }
 
-bool ReadBlock(ToolLink& link, const MemoryAddress& address) {
+rvx::Status ReadBlock(ToolLink& link, const MemoryAddress& address) {
     Receiver& receiver = link.receiver();
     receiver.setMode(ReceiveMode::BlockRead);
     const MemoryAddress block{address.chip, address.sector, address.block, 0};
-    const bool answered =
+    rvx::Status answered =
         link.exchange(kReadBlock, addressBytes(block), blockReadTimeout(link.port().baud()));
     std::copy(receiver.blockData().begin(), receiver.blockData().end(), link.lineBuffer().begin());
     receiver.clearResponse();
@@ -145,27 +149,27 @@ bool ReadBlock(ToolLink& link, const MemoryAddress& address) {
     return answered;
 }
 
-bool Send_Format(ToolLink& link) {
+rvx::Status Send_Format(ToolLink& link) {
     link.clock().sleepFor(kFormatPause);
     return ask(link, kFormat, kCommandTimeout);
 }
 
-bool send_getMemorySize(ToolLink& link) {
+rvx::Status send_getMemorySize(ToolLink& link) {
     return ask(link, kGetMemorySize, kMemorySizeTimeout);
 }
 
-bool send_GetToolCalDate(ToolLink& link) {
+rvx::Status send_GetToolCalDate(ToolLink& link) {
     return ask(link, kGetToolCalDate, kCommandTimeout);
 }
 
-bool send_setToolCalDate(ToolLink& link, std::span<const std::int32_t> dates) {
+rvx::Status send_setToolCalDate(ToolLink& link, std::span<const std::int32_t> dates) {
     std::vector<std::uint8_t> payload;
     std::for_each(dates.rbegin(), dates.rend(),
                   [&](std::int32_t date) { appendWord(payload, date); });
     return link.exchange(kSetToolCalDate, payload, kCommandTimeout);
 }
 
-bool send_GetToolFWDate(ToolLink& link) {
+rvx::Status send_GetToolFWDate(ToolLink& link) {
     return ask(link, kGetToolFWDate, kCommandTimeout);
 }
 

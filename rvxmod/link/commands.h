@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/user_port.h"
+#include "common/result.h"
 #include "rvxmod/link/tool_link.h"
 #include "rvxmod/model/tool_string.h"
 
@@ -53,31 +53,35 @@ struct IdentityRow {
     std::int32_t toolLength = 0;
 };
 
-// Every sender returns the answer flag: true when an acceptable answer came before its time-out.
-// Answers are read from link.receiver().payload() (block data from blockData()).
-bool send_GetToolIDSerialNumber(ToolLink& link);
-bool send_SetSerialNumber(ToolLink& link, std::span<const IdentityRow> rows, rvx::UserPort& user);
-bool send_GetToolLength(ToolLink& link);
+// Every sender succeeds when an acceptable answer came before its time-out; it fails with
+// ErrorKind::Timeout when none did and ErrorKind::Io when the request could not be sent. Answers
+// are read from link.receiver().payload() (block data from blockData()). Senders never talk to
+// the person: the caller retries and reports.
+rvx::Status send_GetToolIDSerialNumber(ToolLink& link);
+// A serial number above 65535 is refused (ErrorKind::Refused, "Serial Number can not be greater
+// than 65,535") and nothing is sent.
+rvx::Status send_SetSerialNumber(ToolLink& link, std::span<const IdentityRow> rows);
+rvx::Status send_GetToolLength(ToolLink& link);
 // Also stores every length in the model before sending.
-bool send_SetToolLength(ToolLink& link, std::span<const IdentityRow> rows,
-                        ConnectedToolString& toolString);
-bool send_GetDataLength(ToolLink& link);
-bool send_GetData(ToolLink& link);
-bool send_Connect2Tool(ToolLink& link);
+rvx::Status send_SetToolLength(ToolLink& link, std::span<const IdentityRow> rows,
+                               ConnectedToolString& toolString);
+rvx::Status send_GetDataLength(ToolLink& link);
+rvx::Status send_GetData(ToolLink& link);
+rvx::Status send_Connect2Tool(ToolLink& link);
 // Erases the 8-block group holding address.block; backup and restore belong to the memory code.
-bool send_EraseBlocks(ToolLink& link, const MemoryAddress& address);
+rvx::Status send_EraseBlocks(ToolLink& link, const MemoryAddress& address);
 // Line buffer elements 0..63 get the line, or 0 when the read failed.
-bool ReadLine(ToolLink& link, const MemoryAddress& address);
+rvx::Status ReadLine(ToolLink& link, const MemoryAddress& address);
 // Sends the 64 bytes of the line-write buffer.
-bool send_SetLine(ToolLink& link, const MemoryAddress& address);
+rvx::Status send_SetLine(ToolLink& link, const MemoryAddress& address);
 // Line buffer elements 0..8191 get the block; the bytes stay in the receive buffer too.
-bool ReadBlock(ToolLink& link, const MemoryAddress& address);
+rvx::Status ReadBlock(ToolLink& link, const MemoryAddress& address);
 // The caller puts the receiver in stream mode first; true when the tool acknowledged.
-bool Send_Format(ToolLink& link);
-bool send_getMemorySize(ToolLink& link);
-bool send_GetToolCalDate(ToolLink& link);
+rvx::Status Send_Format(ToolLink& link);
+rvx::Status send_getMemorySize(ToolLink& link);
+rvx::Status send_GetToolCalDate(ToolLink& link);
 // dates[i] belongs to ToolChain[i]; sent last tool first.
-bool send_setToolCalDate(ToolLink& link, std::span<const std::int32_t> dates);
-bool send_GetToolFWDate(ToolLink& link);
+rvx::Status send_setToolCalDate(ToolLink& link, std::span<const std::int32_t> dates);
+rvx::Status send_GetToolFWDate(ToolLink& link);
 
 }  // namespace rvxmod::link

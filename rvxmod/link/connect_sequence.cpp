@@ -3,6 +3,7 @@
 #include "common/text_catalogue.h"
 #include "rvxmod/link/commands.h"
 #include "rvxmod/link/serial_devices.h"
+#include "rvxmod/shell/status_texts.h"
 
 namespace rvxmod::link {
 
@@ -30,13 +31,15 @@ ConnectOutcome connectMemModule(ToolLink& link, ConnectedToolString& toolString,
         if (!port.open(device).ok()) continue;
         // At the slow rate the connect command's empty answer is acceptable, so the tool has to
         // identify itself first.
-        const bool mayConnect = port.baud() != kFallbackBaud || send_GetToolIDSerialNumber(link);
+        const bool mayConnect =
+            port.baud() != kFallbackBaud || send_GetToolIDSerialNumber(link).ok();
         if (mayConnect && withAttempts(link, kConnectAttempts, Millis{0}, send_Connect2Tool)) {
             const auto answer = link.receiver().payload();
             toolString.Memory.FirmwareDate = answer.size() >= 2 ? answer[0] * 256 + answer[1] : 0;
             if (hooks.refreshProgramGrid) hooks.refreshProgramGrid();
             ToolStringDiscovery discovery(link, toolString, user, hooks.discovery);
-            return {discovery.connectToSeries(options.quickConnectChecked), device, port.baud()};
+            return {discovery.connectToSeries(options.quickConnectChecked).ok(), device,
+                    port.baud()};
         }
         port.close();
     }
@@ -47,7 +50,7 @@ ConnectOutcome connectToolString(ToolLink& link, ConnectedToolString& toolString
                                  rvx::UserPort& user, const ConnectOptions& options,
                                  const ConnectHooks& hooks) {
     const rvx::CommandsDisabled busy(user);
-    user.setStatus(rvx::trText("Connect", "Connecting to tool..."));
+    user.setStatus(statusText(StatusText::Connecting));
     toolString.BytesPerLiveSample = 0;
     toolString.MemoryPresent = false;
     user.playSound(kSoundClick);

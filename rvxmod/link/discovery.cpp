@@ -4,7 +4,6 @@
 
 #include "common/text_catalogue.h"
 #include "rvxmod/link/commands.h"
-#include "rvxmod/link/tool_identity.h"
 #include "rvxmod/model/tool_types.h"
 
 namespace rvxmod::link {
@@ -37,21 +36,25 @@ void assignLengths(TToolChain& chain, std::span<const std::uint8_t> lengths) {
 
 }  // namespace
 
-bool ToolStringDiscovery::identify(Millis pauseBetweenAttempts) {
-    const bool answered =
-        withAttempts(link_, kAttempts, pauseBetweenAttempts, send_GetToolIDSerialNumber);
-    if (!answered || link_.receiver().payload().size() % kIdentityBytes != 0) {
-        user_.showError(identificationError());
-        return false;
-    }
-    return true;
+rvx::Error ToolStringDiscovery::reported(const rvx::Status& cause, const std::string& text) {
+    user_.showError(text);
+    return rvx::fail(cause ? rvx::ErrorKind::Data : cause.error().kind, text);
 }
 
-bool ToolStringDiscovery::connectToSeries(bool quickConnectChecked) {
+rvx::Status ToolStringDiscovery::identify(Millis pauseBetweenAttempts) {
+    const rvx::Status answered =
+        withAttempts(link_, kAttempts, pauseBetweenAttempts, send_GetToolIDSerialNumber);
+    if (!answered || link_.receiver().payload().size() % kIdentityBytes != 0) {
+        return reported(answered, identificationError());
+    }
+    return rvx::ok();
+}
+
+rvx::Status ToolStringDiscovery::connectToSeries(bool quickConnectChecked) {
     toolString_.ToolChain.clear();
     toolString_.QuickConnect = false;
     toolString_.MemoryPresent = false;
-    if (!identify(kPauseBetweenAttempts)) return false;
+    if (auto identified = identify(kPauseBetweenAttempts); !identified) return identified;
 
     const auto identities = link_.receiver().payload();
     for (std::size_t offset = 0; offset < identities.size(); offset += kIdentityBytes) {
@@ -71,29 +74,34 @@ bool ToolStringDiscovery::connectToSeries(bool quickConnectChecked) {
     readToolLengths();
     readDataLengths();
     separateMemoryModule();
-    GetToolCalDates();
-    GetToolFWDates();
+    // Their errors have been shown; the sequence goes on without the dates.
+    (void)GetToolCalDates();
+    (void)GetToolFWDates();
 
     // Counted afresh, so a second discovery within one connect does not add the tools twice.
     toolString_.BytesPerLiveSample = 0;
     for (const ToolObj& tool : toolString_.ToolChain) {
         toolString_.BytesPerLiveSample += tool.DataLength + 1;
     }
-    return hooks_.updateToolInfoGrids ? hooks_.updateToolInfoGrids() : true;
+    return hooks_.updateToolInfoGrids ? hooks_.updateToolInfoGrids() : rvx::ok();
 }
 
 void ToolStringDiscovery::readToolLengths() {
-    if (!withAttempts(link_, kAttempts, kPauseBetweenAttempts, send_GetToolLength)) {
-        user_.showError(lengthError());
+    if (const auto answered =
+            withAttempts(link_, kAttempts, kPauseBetweenAttempts, send_GetToolLength);
+        !answered) {
+        (void)reported(answered, lengthError());
         return;
     }
     assignLengths(toolString_.ToolChain, link_.receiver().payload());
 }
 
 void ToolStringDiscovery::readDataLengths() {
-    if (!withAttempts(link_, kAttempts, kPauseBetweenAttempts, send_GetDataLength)) {
-        user_.showError(
-            rvx::trText("ToolDiscovery", "Error: Invalid tool response - Tool Data Length"));
+    if (const auto answered =
+            withAttempts(link_, kAttempts, kPauseBetweenAttempts, send_GetDataLength);
+        !answered) {
+        (void)reported(answered, rvx::trText("ToolDiscovery",
+                                             "Error: Invalid tool response - Tool Data Length"));
         return;
     }
     const auto sizes = link_.receiver().payload();
@@ -119,38 +127,35 @@ void ToolStringDiscovery::separateMemoryModule() {
     if (hooks_.loadCalsFromMemoryTool) hooks_.loadCalsFromMemoryTool();
 }
 
-bool ToolStringDiscovery::readDateWords(bool (*send)(ToolLink&), Millis pause,
-                                        const std::string& errorText,
-                                        std::int32_t ToolObj::*field) {
-    const bool answered = withAttempts(link_, kAttempts, pause, send);
+rvx::Status ToolStringDiscovery::readDateWords(rvx::Status (*send)(ToolLink&), Millis pause,
+                                               const std::string& errorText,
+                                               std::int32_t ToolObj::*field) {
+    const rvx::Status answered = withAttempts(link_, kAttempts, pause, send);
     const auto words = link_.receiver().payload();
-    if (!answered || words.size() % 2 != 0) {
-        user_.showError(errorText);
-        return false;
-    }
+    if (!answered || words.size() % 2 != 0) return reported(answered, errorText);
     auto& chain = toolString_.ToolChain;
     for (std::size_t j = 0; j < std::min(chain.size(), words.size() / 2); ++j) {
         chain[j].*field = wordAt(words, 2 * j);
     }
-    return true;
+    return rvx::ok();
 }
 
-bool ToolStringDiscovery::GetToolCalDates() {
+rvx::Status ToolStringDiscovery::GetToolCalDates() {
     return readDateWords(
         send_GetToolCalDate, kPauseBetweenAttempts,
         rvx::trText("ToolDiscovery", "Error: Invalid tool response - Tool Calibration Date"),
         &ToolObj::CalDate);
 }
 
-bool ToolStringDiscovery::GetToolFWDates() {
+rvx::Status ToolStringDiscovery::GetToolFWDates() {
     return readDateWords(
         send_GetToolFWDate, kNoPause,
         rvx::trText("ToolDiscovery", "Error: Invalid tool response - Tool FW Date"),
         &ToolObj::FirmwareDate);
 }
 
-bool ToolStringDiscovery::refreshTCSerials() {
-    if (!identify(kPauseBetweenAttempts)) return false;
+rvx::Status ToolStringDiscovery::refreshTCSerials() {
+    if (auto identified = identify(kPauseBetweenAttempts); !identified) return identified;
     const auto identities = link_.receiver().payload();
     auto nextTool = toolString_.ToolChain.begin();
     for (std::size_t offset = 0; offset < identities.size(); offset += kIdentityBytes) {
@@ -161,13 +166,13 @@ bool ToolStringDiscovery::refreshTCSerials() {
             (nextTool++)->SerialNumber = serial;
         }
     }
-    return true;
+    return rvx::ok();
 }
 
-bool ToolStringDiscovery::refreshTCToolLengths() {
-    if (!withAttempts(link_, kAttempts, kNoPause, send_GetToolLength)) {
-        user_.showError(lengthError());
-        return false;
+rvx::Status ToolStringDiscovery::refreshTCToolLengths() {
+    if (const auto answered = withAttempts(link_, kAttempts, kNoPause, send_GetToolLength);
+        !answered) {
+        return reported(answered, lengthError());
     }
     auto lengths = link_.receiver().payload();
     if (toolString_.MemoryPresent && !lengths.empty()) {
@@ -175,7 +180,7 @@ bool ToolStringDiscovery::refreshTCToolLengths() {
         lengths = lengths.subspan(1);
     }
     assignLengths(toolString_.ToolChain, lengths);
-    return true;
+    return rvx::ok();
 }
 
 }  // namespace rvxmod::link

@@ -15,11 +15,12 @@ struct DiscoveryHooks {
     std::function<void()> loadCalsFromMemoryTool;
     // Refreshes the Tool Info grids: memory size, bad blocks and the job list; its result is the
     // result of the discovery.
-    std::function<bool()> updateToolInfoGrids;
+    std::function<rvx::Status()> updateToolInfoGrids;
 };
 
-// Asks the tool string who is there and keeps the model of it up to date. Every message goes to
-// the user port; the model keeps whatever was filled before a failing step.
+// Asks the tool string who is there and keeps the model of it up to date. Discovery is an
+// operation of its own: every message goes to the user port, and the failure returned has been
+// shown already. The model keeps whatever was filled before a failing step.
 class ToolStringDiscovery {
 public:
     ToolStringDiscovery(ToolLink& link, ConnectedToolString& toolString, rvx::UserPort& user,
@@ -27,20 +28,22 @@ public:
         : link_(link), toolString_(toolString), user_(user), hooks_(std::move(hooks)) {}
 
     // Rebuilds the tool string and the memory module record.
-    bool connectToSeries(bool quickConnectChecked);
-    // Re-read into the existing model; true when the answer was used.
-    bool refreshTCSerials();
-    bool refreshTCToolLengths();
-    bool GetToolCalDates();
-    bool GetToolFWDates();
+    rvx::Status connectToSeries(bool quickConnectChecked);
+    // Re-read into the existing model; ok when the answer was used.
+    rvx::Status refreshTCSerials();
+    rvx::Status refreshTCToolLengths();
+    rvx::Status GetToolCalDates();
+    rvx::Status GetToolFWDates();
 
 private:
-    bool identify(Millis pauseBetweenAttempts);
+    rvx::Status identify(Millis pauseBetweenAttempts);
     void readToolLengths();
     void readDataLengths();
     void separateMemoryModule();
-    bool readDateWords(bool (*send)(ToolLink&), Millis pause, const std::string& errorText,
-                       std::int32_t ToolObj::*field);
+    rvx::Status readDateWords(rvx::Status (*send)(ToolLink&), Millis pause,
+                              const std::string& errorText, std::int32_t ToolObj::*field);
+    // Shows the text and gives it back as the failure, of the kind the line's failure had.
+    rvx::Error reported(const rvx::Status& cause, const std::string& text);
 
     ToolLink& link_;
     ConnectedToolString& toolString_;

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "rvxmod/model/memory_geometry.h"
+
 namespace rvxmod::link {
 
 inline constexpr std::uint8_t kSyncByte = 0xFF;
@@ -20,9 +22,9 @@ inline constexpr std::size_t kSetLinePayloadSize = 68;  // address and 64 data b
 inline constexpr std::uint8_t kSetLineLengthByte =
     64;  // the one length byte that is not the payload size
 inline constexpr std::uint8_t kBlockReadCode = 0x0D;
-inline constexpr std::size_t kBlockDataSize = 8192;
 inline constexpr std::size_t kBlockDataOffset = 4;
-inline constexpr std::size_t kBlockAnswerSize = kBlockDataSize + 5;
+// 0x37, code, two length bytes, the block, the check byte.
+inline constexpr std::size_t kBlockAnswerSize = geometry::kBlockSize + 5;
 
 std::uint8_t xorOf(std::span<const std::uint8_t> bytes);
 

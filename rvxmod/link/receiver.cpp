@@ -52,7 +52,7 @@ std::span<const std::uint8_t> Receiver::payload() const {
 }
 
 std::span<const std::uint8_t> Receiver::blockData() const {
-    return std::span(buffer_).subspan(kBlockDataOffset, kBlockDataSize);
+    return std::span(buffer_).subspan(kBlockDataOffset, geometry::kBlockSize);
 }
 
 bool Receiver::takeFrameReceived() {

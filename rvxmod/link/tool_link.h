@@ -5,19 +5,18 @@
 #include <functional>
 #include <span>
 
+#include "common/result.h"
 #include "rvxmod/link/clock.h"
 #include "rvxmod/link/frame.h"
 #include "rvxmod/link/port.h"
 #include "rvxmod/link/receiver.h"
+#include "rvxmod/model/memory_geometry.h"
 
 namespace rvxmod::link {
 
 // Sees every chunk of bytes that arrives, before the receiver does (the received-data monitor).
 // Called on the thread that runs the command; a window hands the bytes over to its own thread.
 using ByteMonitor = std::function<void(std::span<const std::uint8_t>)>;
-
-inline constexpr std::size_t kLineBufferSize = 8192;
-inline constexpr std::size_t kLineBytes = 64;
 
 // The conversation with the tool string: one request out, then the wait for its answer. Exactly
 // one command is outstanding at a time; the owner keeps it that way.
@@ -31,20 +30,22 @@ public:
     const Receiver& receiver() const { return receiver_; }
     void setMonitor(ByteMonitor monitor) { monitor_ = std::move(monitor); }
 
-    // Builds the request, sends it and waits up to `timeout` for an acceptable answer.
-    bool exchange(std::uint8_t code, std::span<const std::uint8_t> payload, Millis timeout,
-                  std::uint8_t fill = 0xFF);
+    // Builds the request, sends it and waits up to `timeout` for an acceptable answer. Fails
+    // with ErrorKind::Io when the request could not be written, ErrorKind::Timeout when no
+    // acceptable answer came in time.
+    rvx::Status exchange(std::uint8_t code, std::span<const std::uint8_t> payload, Millis timeout,
+                         std::uint8_t fill = 0xFF);
     // Seals the frame built in the command buffer, resets the receiver and writes the frame.
-    bool sendCommand(std::size_t frameLength);
+    rvx::Status sendCommand(std::size_t frameLength);
     // Feeds arriving bytes to the receiver until an answer is accepted or the time-out passes.
-    bool waitForAnswer(Millis timeout);
+    rvx::Status waitForAnswer(Millis timeout);
     // Keeps the receiver fed for a while without waiting for anything in particular.
     void processFor(Millis duration);
 
     // Bytes of the last line or block read, one per element, as the memory code expects them.
-    std::array<std::int32_t, kLineBufferSize>& lineBuffer() { return lineBuffer_; }
+    std::array<std::int32_t, geometry::kBlockSize>& lineBuffer() { return lineBuffer_; }
     // The 64 bytes the next line write sends.
-    std::array<std::uint8_t, kLineBytes>& lineWriteBuffer() { return lineWriteBuffer_; }
+    std::array<std::uint8_t, geometry::kLineSize>& lineWriteBuffer() { return lineWriteBuffer_; }
 
 private:
     void deliver(std::span<const std::uint8_t> bytes);
@@ -54,8 +55,8 @@ private:
     CommandBuffer commandBuffer_;
     Receiver receiver_;
     ByteMonitor monitor_;
-    std::array<std::int32_t, kLineBufferSize> lineBuffer_{};
-    std::array<std::uint8_t, kLineBytes> lineWriteBuffer_{};
+    std::array<std::int32_t, geometry::kBlockSize> lineBuffer_{};
+    std::array<std::uint8_t, geometry::kLineSize> lineWriteBuffer_{};
 };
 
 }  // namespace rvxmod::link
@@ -63,14 +64,16 @@ private:
 namespace rvxmod::link {
 
 // Sends up to `attempts` times, keeping the line serviced for `pause` between sends, until one
-// is answered.
+// is answered; the failure is the last attempt's.
 template <class Send>
-bool withAttempts(ToolLink& link, int attempts, Millis pause, Send send) {
+rvx::Status withAttempts(ToolLink& link, int attempts, Millis pause, Send send) {
+    rvx::Status outcome = rvx::fail(rvx::ErrorKind::Timeout, {});
     for (int attempt = 0; attempt < attempts; ++attempt) {
         if (attempt > 0) link.processFor(pause);
-        if (send(link)) return true;
+        outcome = send(link);
+        if (outcome) break;
     }
-    return false;
+    return outcome;
 }
 
 }  // namespace rvxmod::link

@@ -17,9 +17,9 @@ std::string text(const char* english) {
     return rvx::trText("BadBlocks", english);
 }
 
-std::optional<Line> readTableLine(link::ToolLink& link, int line, rvx::UserPort& user) {
+rvx::Result<Line> readTableLine(link::ToolLink& link, int line) {
     auto bytes = readLineTwice(link, {0, 0, kTableBlock, line});
-    if (!bytes) user.showError(text("Could not read Bad Block table."));
+    if (!bytes) return rvx::fail(bytes.error().kind, text("Could not read Bad Block table."));
     return bytes;
 }
 
@@ -36,20 +36,20 @@ void BadBlockMap::setSector(int chip, int sector, std::span<const std::uint8_t> 
     }
 }
 
-bool getBBT(link::ToolLink& link, const MemoryObj& memory, BadBlockMap& map, rvx::UserPort& user) {
+rvx::Status getBBT(link::ToolLink& link, const MemoryObj& memory, BadBlockMap& map) {
     map.clear();
-    const auto head = readTableLine(link, 0, user);
-    if (!head) return false;
-    if ((*head)[0] != kTablePresentMark) return true;
+    const auto head = readTableLine(link, 0);
+    if (!head) return head.error();
+    if ((*head)[0] != kTablePresentMark) return rvx::ok();
     for (int chip = 0; chip < geometry::kMaxChips; ++chip) {
         for (int sector = 0; sector < memory.Chips[static_cast<std::size_t>(chip)].sectors;
              ++sector) {
-            const auto bitmap = readTableLine(link, tableLineOf(chip, sector), user);
-            if (!bitmap) return false;
+            const auto bitmap = readTableLine(link, tableLineOf(chip, sector));
+            if (!bitmap) return bitmap.error();
             map.setSector(chip, sector, std::span(*bitmap).first(kSectorBitmapBytes));
         }
     }
-    return true;
+    return rvx::ok();
 }
 
 std::vector<std::string> showBBT(const MemoryObj& memory, const BadBlockMap& map) {
@@ -96,8 +96,11 @@ std::vector<std::string> readBBTable(link::ToolLink& link, const ConnectedToolSt
         user.showWarning(text("There is no memory module present, cannot read BB Table."));
         return {};
     }
-    const auto head = readTableLine(link, 0, user);
-    if (!head) return {};
+    const auto head = readTableLine(link, 0);
+    if (!head) {
+        user.showError(head.error().message);
+        return {};
+    }
     if ((*head)[0] != kTablePresentMark) {
         user.showError(text("Bad Block table not on tool"));
         return {};

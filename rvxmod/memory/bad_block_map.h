@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/result.h"
 #include "common/user_port.h"
 #include "rvxmod/link/tool_link.h"
 #include "rvxmod/memory/memory_map.h"
@@ -38,8 +39,8 @@ constexpr int tableLineOf(int chip, int sector) {
 }
 
 // Clears the map and fills it from the table in block 0 for every present chip and sector. An
-// unreadable line shows "Could not read Bad Block table." and stops the reading.
-bool getBBT(link::ToolLink& link, const MemoryObj& memory, BadBlockMap& map, rvx::UserPort& user);
+// unreadable line stops the reading with "Could not read Bad Block table.".
+rvx::Status getBBT(link::ToolLink& link, const MemoryObj& memory, BadBlockMap& map);
 
 // The Config page memo text of the map: chip by chip, sector lines of "B" and "|", the share of
 // bad blocks, and the warning about a bad reserved block.

@@ -38,92 +38,100 @@ std::span<const std::uint8_t> BlockGroupBackup::block(int indexInGroup) const {
                                      geometry::kBlockSize);
 }
 
-int BlockGroupBackup::backUpBlocks(link::ToolLink& link, int chip, int sector, int firstBlock) {
+rvx::Status BlockGroupBackup::backUpBlocks(link::ToolLink& link, int chip, int sector,
+                                           int firstBlock) {
     blocksHeld_ = 0;
+    restoreFailed_ = false;
     for (int i = 0; i < kEraseGroupBlocks; ++i) {
         const auto data = readBlockTwice(link, {chip, sector, firstBlock + i, 0});
-        if (!data) break;
+        if (!data) return data.error();
         std::copy(data->begin(), data->end(),
                   bytes_.begin() + static_cast<long>(i) * geometry::kBlockSize);
         blocksHeld_ = i + 1;
     }
-    return blocksHeld_;
+    return rvx::ok();
 }
 
-bool BlockGroupBackup::writeBlock(link::ToolLink& link, const link::MemoryAddress& address,
-                                  int indexInGroup) {
+rvx::Status BlockGroupBackup::writeBlock(link::ToolLink& link, const link::MemoryAddress& address,
+                                         int indexInGroup) {
     const auto data = block(indexInGroup);
-    bool written = true;
+    rvx::Status written = rvx::ok();
     for (int line = 0; line < kLinesPerBlock; ++line) {
         const auto bytes =
             data.subspan(static_cast<std::size_t>(line) * geometry::kLineSize, geometry::kLineSize);
         std::copy(bytes.begin(), bytes.end(), link.lineWriteBuffer().begin());
         // A failed line does not stop the others: every line written back is data saved.
-        if (!link::send_SetLine(link, {address.chip, address.sector, address.block, line})) {
-            written = false;
+        if (auto sent =
+                link::send_SetLine(link, {address.chip, address.sector, address.block, line});
+            !sent) {
+            written = sent;
         }
     }
     return written;
 }
 
 template <class Keep>
-bool BlockGroupBackup::restore(link::ToolLink& link, rvx::UserPort& user, int chip, int sector,
-                               int firstBlock, Keep keepErased) {
-    bool restored = true;
+rvx::Status BlockGroupBackup::restore(link::ToolLink& link, int chip, int sector, int firstBlock,
+                                      Keep keepErased) {
+    rvx::Status restored = rvx::ok();
+    restoreFailed_ = false;
     for (int i = 0; i < blocksHeld_; ++i) {
         const int blockNumber = firstBlock + i;
         if (keepErased(blockNumber)) continue;
-        if (!writeBlock(link, {chip, sector, blockNumber, 0}, i)) restored = false;
-    }
-    if (!restored) {
-        user.showError(
-            rvx::trText("Memory", "Error while erasing - Some data may have been lost."));
+        if (auto written = writeBlock(link, {chip, sector, blockNumber, 0}, i); !written) {
+            restored = rvx::fail(
+                written.error().kind,
+                rvx::trText("Memory", "Error while erasing - Some data may have been lost."));
+            restoreFailed_ = true;
+        }
     }
     return restored;
 }
 
-bool BlockGroupBackup::RestoreBlocks(link::ToolLink& link, rvx::UserPort& user, int chip,
-                                     int sector, int firstBlock, int erasedBlock) {
-    return restore(link, user, chip, sector, firstBlock,
+rvx::Status BlockGroupBackup::RestoreBlocks(link::ToolLink& link, int chip, int sector,
+                                            int firstBlock, int erasedBlock) {
+    return restore(link, chip, sector, firstBlock,
                    [erasedBlock](int block) { return block == erasedBlock; });
 }
 
-bool BlockGroupBackup::RestoreBlocks_multi(link::ToolLink& link, rvx::UserPort& user, int chip,
-                                           int sector, int firstBlock,
-                                           const KeepErasedList& keepErased) {
-    return restore(link, user, chip, sector, firstBlock,
+rvx::Status BlockGroupBackup::RestoreBlocks_multi(link::ToolLink& link, int chip, int sector,
+                                                  int firstBlock,
+                                                  const KeepErasedList& keepErased) {
+    return restore(link, chip, sector, firstBlock,
                    [&keepErased](int block) { return keepErased.contains(block); });
 }
 
-bool eraseBlockGroup(link::ToolLink& link, rvx::UserPort& user, BlockGroupBackup& backup,
-                     const link::MemoryAddress& address, EraseRestore restore,
-                     const KeepErasedList& keepErased) {
+rvx::Status eraseBlockGroup(link::ToolLink& link, BlockGroupBackup& backup,
+                            const link::MemoryAddress& address, EraseRestore restore,
+                            const KeepErasedList& keepErased) {
     const int first = groupStart(address.block);
-    if (restore != EraseRestore::None &&
-        backup.backUpBlocks(link, address.chip, address.sector, first) < kEraseGroupBlocks) {
-        return false;
+    if (restore != EraseRestore::None) {
+        if (auto read = backup.backUpBlocks(link, address.chip, address.sector, first); !read) {
+            return read;
+        }
     }
-    const bool erased = link::send_EraseBlocks(link, address);
+    const rvx::Status erased = link::send_EraseBlocks(link, address);
+    rvx::Status restored = rvx::ok();
     switch (restore) {
         case EraseRestore::None:
-            return erased;
+            break;
         case EraseRestore::Others:
-            return backup.RestoreBlocks(link, user, address.chip, address.sector, first,
-                                        address.block) &&
-                   erased;
+            restored =
+                backup.RestoreBlocks(link, address.chip, address.sector, first, address.block);
+            break;
         case EraseRestore::List:
-            return backup.RestoreBlocks_multi(link, user, address.chip, address.sector, first,
-                                              keepErased) &&
-                   erased;
+            restored =
+                backup.RestoreBlocks_multi(link, address.chip, address.sector, first, keepErased);
+            break;
     }
-    return false;
+    return restored ? erased : restored;
 }
 
-bool BackupBlock(link::ToolLink& link, std::vector<std::uint8_t>& destination) {
-    const auto data = readBlockTwice(link, {0, 0, kTableBlock, 0});
-    if (!data) return false;
-    destination = *data;
-    return true;
+rvx::Status BackupBlock(link::ToolLink& link, std::vector<std::uint8_t>& destination) {
+    auto data = readBlockTwice(link, {0, 0, kTableBlock, 0});
+    if (!data) return data.error();
+    destination = std::move(data).value();
+    return rvx::ok();
 }
 
 }  // namespace rvxmod::memory

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "common/user_port.h"
+#include "common/result.h"
 #include "rvxmod/link/commands.h"
 #include "rvxmod/link/tool_link.h"
 #include "rvxmod/memory/memory_map.h"
@@ -31,28 +31,32 @@ class BlockGroupBackup {
 public:
     BlockGroupBackup();
 
-    // Reads the group's blocks in order (each with one retry) and returns how many were read;
-    // a block that cannot be read ends the backup there.
-    int backUpBlocks(link::ToolLink& link, int chip, int sector, int firstBlock);
+    // Reads the group's blocks in order (each with one retry); a block that cannot be read ends
+    // the backup there with that read's failure.
+    rvx::Status backUpBlocks(link::ToolLink& link, int chip, int sector, int firstBlock);
     // Writes every backed-up block of the group other than erasedBlock back line by line. A failed
-    // line write shows "Error while erasing - Some data may have been lost." and gives false.
-    bool RestoreBlocks(link::ToolLink& link, rvx::UserPort& user, int chip, int sector,
-                       int firstBlock, int erasedBlock);
+    // line write fails it with "Error while erasing - Some data may have been lost.".
+    rvx::Status RestoreBlocks(link::ToolLink& link, int chip, int sector, int firstBlock,
+                              int erasedBlock);
     // The same, leaving the blocks of the keep-erased list erased.
-    bool RestoreBlocks_multi(link::ToolLink& link, rvx::UserPort& user, int chip, int sector,
-                             int firstBlock, const KeepErasedList& keepErased);
+    rvx::Status RestoreBlocks_multi(link::ToolLink& link, int chip, int sector, int firstBlock,
+                                    const KeepErasedList& keepErased);
 
     int blocksHeld() const { return blocksHeld_; }
+    // The last restore could not write everything back: the copy here is all there is.
+    bool restoreFailed() const { return restoreFailed_; }
     std::span<const std::uint8_t> block(int indexInGroup) const;
 
 private:
     template <class Keep>
-    bool restore(link::ToolLink& link, rvx::UserPort& user, int chip, int sector, int firstBlock,
-                 Keep keepErased);
-    bool writeBlock(link::ToolLink& link, const link::MemoryAddress& address, int indexInGroup);
+    rvx::Status restore(link::ToolLink& link, int chip, int sector, int firstBlock,
+                        Keep keepErased);
+    rvx::Status writeBlock(link::ToolLink& link, const link::MemoryAddress& address,
+                           int indexInGroup);
 
     std::vector<std::uint8_t> bytes_;
     int blocksHeld_ = 0;
+    bool restoreFailed_ = false;
 };
 
 // What an erase does with the other blocks of its group.
@@ -65,12 +69,14 @@ enum class EraseRestore {
 // Erases the 8-block group holding address.block. With a restore the group is backed up first;
 // when the backup is incomplete nothing is erased, because the unread blocks would be lost. The
 // restore runs even when the erase went unanswered: rewriting unchanged flash changes nothing,
-// and an erase that happened after all must not take the neighbours with it.
-bool eraseBlockGroup(link::ToolLink& link, rvx::UserPort& user, BlockGroupBackup& backup,
-                     const link::MemoryAddress& address, EraseRestore restore,
-                     const KeepErasedList& keepErased = {});
+// and an erase that happened after all must not take the neighbours with it. The failure is the
+// caller's to report: the restore's ("Error while erasing - Some data may have been lost."), else
+// the backup's or the erase command's.
+rvx::Status eraseBlockGroup(link::ToolLink& link, BlockGroupBackup& backup,
+                            const link::MemoryAddress& address, EraseRestore restore,
+                            const KeepErasedList& keepErased = {});
 
 // Reads block 0 of chip 0, sector 0 (one retry) into destination, before block 0 is rewritten.
-bool BackupBlock(link::ToolLink& link, std::vector<std::uint8_t>& destination);
+rvx::Status BackupBlock(link::ToolLink& link, std::vector<std::uint8_t>& destination);
 
 }  // namespace rvxmod::memory

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +14,5 @@ struct CalFileIdentity {
 
 // Splits the first line of a file's text (up to the first carriage return).
 CalFileIdentity ExtractCalDateAndSerial(std::string_view fileText);
-
-// Day number of the identity line's date, read as yyyy/mm/dd with "-", "\" or "/" between.
-std::optional<std::int32_t> calDateOf(const CalFileIdentity& identity);
 
 }  // namespace rvxmod::memory

@@ -5,6 +5,7 @@
 #include "common/text_catalogue.h"
 #include "common/text_file.h"
 #include "rvxmod/memory/memory_map.h"
+#include "rvxmod/memory/memory_messages.h"
 #include "rvxmod/memory/memory_reads.h"
 #include "rvxmod/model/memory_geometry.h"
 
@@ -59,8 +60,9 @@ std::vector<std::uint8_t> storedCalFile(std::span<const std::uint8_t> block) {
     return {data.begin(), end};
 }
 
-void LoadCalsFromMemoryTool(link::ToolLink& link, ConnectedToolString& toolString,
-                            rvx::UserPort& user) {
+rvx::Status LoadCalsFromMemoryTool(link::ToolLink& link, ConnectedToolString& toolString,
+                                   rvx::UserPort& user) {
+    rvx::Status loaded = rvx::ok();
     MemoryObj& memory = toolString.Memory;
     memory.StoredFiles.clear();
     for (ToolObj& tool : toolString.ToolChain) tool.CalBlockIndex = -1;
@@ -68,7 +70,9 @@ void LoadCalsFromMemoryTool(link::ToolLink& link, ConnectedToolString& toolStrin
         const int block = calSlotBlock(slot);
         const auto header = readLineTwice(link, {0, 0, block, 0});
         if (!header) {
-            user.showError(text("Error reading cal file block ") + std::to_string(block));
+            loaded = rvx::fail(header.error().kind,
+                               text("Error reading cal file block ") + std::to_string(block));
+            user.showError(loaded.error().message);
             continue;
         }
         if ((*header)[kSerialOffset] == kErasedByte) continue;
@@ -79,6 +83,7 @@ void LoadCalsFromMemoryTool(link::ToolLink& link, ConnectedToolString& toolStrin
                                           stored.serialNumber, toolString.ToolChain);
         if (index >= 0) toolString.ToolChain[static_cast<std::size_t>(index)].CalBlockIndex = block;
     }
+    return loaded;
 }
 
 int getToolsCalBlock(const MemoryObj& memory, std::int32_t typeCode, std::int32_t serialNumber) {
@@ -87,33 +92,25 @@ int getToolsCalBlock(const MemoryObj& memory, std::int32_t typeCode, std::int32_
     return file == nullptr ? -1 : file->block;
 }
 
-bool MakeCalFile(link::ToolLink& link, rvx::UserPort& user, int block,
-                 const std::filesystem::path& path) {
+rvx::Status MakeCalFile(link::ToolLink& link, int block, const std::filesystem::path& path) {
     const auto data = readBlockTwice(link, {0, 0, block, 0});
-    if (!data) {
-        user.showError(text("Communications error. Please re-connect"));
-        return false;
-    }
+    if (!data) return rvx::fail(data.error().kind, communicationsError());
     const std::vector<std::uint8_t> file = storedCalFile(*data);
     const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
-    if (auto written = rvx::writeFileAtomically(path, bytes); !written) {
-        user.showError(written.error().message);
-        return false;
-    }
-    return true;
+    return rvx::writeFileAtomically(path, bytes);
 }
 
-bool SaveCalFile(link::ToolLink& link, rvx::UserPort& user, int block, int lineCount,
-                 const CalSlotOwner& owner, std::span<const std::uint8_t> file) {
+rvx::Status SaveCalFile(link::ToolLink& link, rvx::UserPort& user, int block, int lineCount,
+                        const CalSlotOwner& owner, std::span<const std::uint8_t> file) {
     std::vector<std::uint8_t> image = calSlotImage(owner, file);
     image.resize(static_cast<std::size_t>(lineCount) * geometry::kLineSize, kErasedByte);
     for (int line = 0; line < lineCount; ++line) {
         const auto first = image.begin() + static_cast<long>(line) * geometry::kLineSize;
         std::copy(first, first + geometry::kLineSize, link.lineWriteBuffer().begin());
-        if (!link::send_SetLine(link, {0, 0, block, line})) return false;
+        if (auto sent = link::send_SetLine(link, {0, 0, block, line}); !sent) return sent;
         user.setProgress(line + 1, lineCount);
     }
-    return true;
+    return rvx::ok();
 }
 
 }  // namespace rvxmod::memory

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/result.h"
 #include "common/user_port.h"
 #include "rvxmod/link/tool_link.h"
 #include "rvxmod/model/tool_string.h"
@@ -38,17 +39,19 @@ int calSlotLines(std::size_t fileSize);
 std::vector<std::uint8_t> storedCalFile(std::span<const std::uint8_t> block);
 
 // Rebuilds the stored-file table from line 0 of blocks 2..7 and sets each tool's CalBlockIndex
-// to the block of its file, or -1.
-void LoadCalsFromMemoryTool(link::ToolLink& link, ConnectedToolString& toolString,
-                            rvx::UserPort& user);
+// to the block of its file, or -1. A block that cannot be read is reported to the person
+// ("Error reading cal file block " + block) and the next one is tried; the failure returned has
+// been shown.
+rvx::Status LoadCalsFromMemoryTool(link::ToolLink& link, ConnectedToolString& toolString,
+                                   rvx::UserPort& user);
 // Block of the stored file of this tool; -1 when none.
 int getToolsCalBlock(const MemoryObj& memory, std::int32_t typeCode, std::int32_t serialNumber);
-// Copies the file stored in block to path.
-bool MakeCalFile(link::ToolLink& link, rvx::UserPort& user, int block,
-                 const std::filesystem::path& path);
+// Copies the file stored in block to path. Fails with "Communications error. Please re-connect"
+// when the block cannot be read, or with the file's write failure.
+rvx::Status MakeCalFile(link::ToolLink& link, int block, const std::filesystem::path& path);
 // Writes the slot's first lineCount lines: header and file start in line 0, then the file's
-// following 64-byte pieces. Progress advances by one per line; false at the first failed line.
-bool SaveCalFile(link::ToolLink& link, rvx::UserPort& user, int block, int lineCount,
-                 const CalSlotOwner& owner, std::span<const std::uint8_t> file);
+// following 64-byte pieces. Progress advances by one per line; stops at the first failed line.
+rvx::Status SaveCalFile(link::ToolLink& link, rvx::UserPort& user, int block, int lineCount,
+                        const CalSlotOwner& owner, std::span<const std::uint8_t> file);
 
 }  // namespace rvxmod::memory

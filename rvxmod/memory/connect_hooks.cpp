@@ -9,7 +9,8 @@ link::ConnectHooks memoryConnectHooks(link::ToolLink& toolLink, ConnectedToolStr
                                       MemoryBuffers& buffers, rvx::UserPort& user) {
     link::ConnectHooks hooks;
     hooks.discovery.loadCalsFromMemoryTool = [&] {
-        LoadCalsFromMemoryTool(toolLink, toolString, user);
+        // Each unreadable slot has been reported; the connect goes on without it.
+        (void)LoadCalsFromMemoryTool(toolLink, toolString, user);
     };
     hooks.discovery.updateToolInfoGrids = [&] {
         return updateMemoryInfo(toolLink, toolString, buffers, user);

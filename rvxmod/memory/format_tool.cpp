@@ -4,6 +4,7 @@
 #include "rvxmod/link/commands.h"
 #include "rvxmod/memory/cal_slots.h"
 #include "rvxmod/model/memory_geometry.h"
+#include "rvxmod/shell/status_texts.h"
 
 namespace rvxmod::memory {
 
@@ -29,7 +30,8 @@ void followSector(link::ToolLink& link, int framesBefore, const FormatView& view
         if (bar >= kSectorBarMaximum) return;
         if (view.sectorProgress) view.sectorProgress(bar, kSectorBarMaximum);
         receiver.clearResponse();
-        link.waitForAnswer(kSectorStep);
+        // Only a wait: the frame count says whether the sector's frame came.
+        (void)link.waitForAnswer(kSectorStep);
     }
 }
 
@@ -46,18 +48,20 @@ bool confirmFormat(const ConnectedToolString& toolString, rvx::UserPort& user) {
              "jobs. Are you sure you want to format this tool?"));
 }
 
-bool startFormat(link::ToolLink& link, ConnectedToolString& toolString, BadBlockMap& badBlocks,
-                 rvx::UserPort& user, const FormatView& view, const FormatHooks& hooks) {
+rvx::Status startFormat(link::ToolLink& link, ConnectedToolString& toolString,
+                        BadBlockMap& badBlocks, rvx::UserPort& user, const FormatView& view,
+                        const FormatHooks& hooks) {
     user.playSound(kSoundClick);
     const rvx::CommandsDisabled busy(user);
     link::Receiver& receiver = link.receiver();
     receiver.setMode(link::ReceiveMode::Stream);
-    if (!link::Send_Format(link)) {
+    if (const rvx::Status acknowledged = link::Send_Format(link); !acknowledged) {
         receiver.setMode(link::ReceiveMode::Ordinary);
-        user.showError(text("No response from tool, aborting format."));
-        return false;
+        const std::string error = text("No response from tool, aborting format.");
+        user.showError(error);
+        return rvx::fail(acknowledged.error().kind, error);
     }
-    user.setStatus(text("Formatting tool. Please be patient, this will take some time..."));
+    user.setStatus(statusText(StatusText::Formatting));
     const auto& chips = toolString.Memory.Chips;
     int sectors = 0;
     for (const ChipInfo& chip : chips) sectors += std::max(chip.sectors, 0);
@@ -71,11 +75,14 @@ bool startFormat(link::ToolLink& link, ConnectedToolString& toolString, BadBlock
         }
     }
     receiver.setMode(link::ReceiveMode::Ordinary);
-    getBBT(link, toolString.Memory, badBlocks, user);
-    LoadCalsFromMemoryTool(link, toolString, user);
+    if (const rvx::Status table = getBBT(link, toolString.Memory, badBlocks); !table) {
+        user.showError(table.error().message);
+    }
+    // Each unreadable slot has been reported.
+    (void)LoadCalsFromMemoryTool(link, toolString, user);
     if (hooks.readProgramBack) hooks.readProgramBack();
     user.setStatus("");
-    return true;
+    return rvx::ok();
 }
 
 }  // namespace rvxmod::memory

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/result.h"
 #include "common/user_port.h"
 #include "rvxmod/link/tool_link.h"
 #include "rvxmod/memory/bad_block_map.h"
@@ -28,9 +29,11 @@ inline constexpr int kSectorBarMaximum = 99;
 bool confirmFormat(const ConnectedToolString& toolString, rvx::UserPort& user);
 
 // "Start Format": sends the format command in stream mode and follows the tool's progress frames
-// sector by sector, then re-reads the bad-block table and the stored cal files. False when the
-// tool did not acknowledge ("No response from tool, aborting format.").
-bool startFormat(link::ToolLink& link, ConnectedToolString& toolString, BadBlockMap& badBlocks,
-                 rvx::UserPort& user, const FormatView& view, const FormatHooks& hooks = {});
+// sector by sector, then re-reads the bad-block table and the stored cal files. Fails when the
+// tool did not acknowledge ("No response from tool, aborting format."); every failure has been
+// shown to the person.
+rvx::Status startFormat(link::ToolLink& link, ConnectedToolString& toolString,
+                        BadBlockMap& badBlocks, rvx::UserPort& user, const FormatView& view,
+                        const FormatHooks& hooks = {});
 
 }  // namespace rvxmod::memory

@@ -4,6 +4,8 @@
 #include "rvxmod/link/commands.h"
 #include "rvxmod/memory/job_scan.h"
 #include "rvxmod/memory/memory_map.h"
+#include "rvxmod/memory/memory_messages.h"
+#include "rvxmod/shell/status_texts.h"
 
 namespace rvxmod::memory {
 
@@ -15,8 +17,10 @@ std::string text(const char* english) {
     return rvx::trText("ToolInfo", english);
 }
 
-void showCommunicationsError(rvx::UserPort& user) {
-    user.showError(text("Communications error. Please re-connect"));
+// Shows a step's failure and hands it on.
+rvx::Status shown(rvx::Status outcome, rvx::UserPort& user) {
+    if (!outcome) user.showError(outcome.error().message);
+    return outcome;
 }
 
 }  // namespace
@@ -42,41 +46,45 @@ JobGrid jobGridOf(const MemoryObj& memory, rvx::UserPort& user) {
     return grid;
 }
 
-bool updateMemoryInfo(link::ToolLink& link, ConnectedToolString& toolString, MemoryBuffers& buffers,
-                      rvx::UserPort& user) {
+rvx::Status updateMemoryInfo(link::ToolLink& link, ConnectedToolString& toolString,
+                             MemoryBuffers& buffers, rvx::UserPort& user) {
     buffers.usagePercent = 0;
-    if (!toolString.MemoryPresent) return true;
+    if (!toolString.MemoryPresent) return rvx::ok();
     MemoryObj& memory = toolString.Memory;
-    if (const auto limits = queryMemModule_Size(link, memory, user)) buffers.limits = *limits;
-    getBBT(link, memory, buffers.badBlocks, user);
-    if (toolString.QuickConnect) return true;
-    user.setStatus(text("Reading job data. This may take some time..."));
+    const auto limits = queryMemModule_Size(link, memory);
+    if (limits) {
+        buffers.limits = *limits;
+    } else {
+        user.showError(limits.error().message);
+    }
+    (void)shown(getBBT(link, memory, buffers.badBlocks), user);
+    if (toolString.QuickConnect) return rvx::ok();
+    user.setStatus(statusText(StatusText::ReadingJobData));
     const auto usage = queryMemModule_Jobs(link, memory, buffers.badBlocks, user);
     user.setStatus("");
-    if (!usage) {
-        showCommunicationsError(user);
-        return false;
-    }
+    if (!usage) return shown(rvx::fail(usage.error().kind, communicationsError()), user);
     buffers.usagePercent = *usage;
-    return true;
+    return rvx::ok();
 }
 
-bool eraseAllJobs(link::ToolLink& link, ConnectedToolString& toolString, MemoryBuffers& buffers,
-                  rvx::UserPort& user) {
+rvx::Status eraseAllJobs(link::ToolLink& link, ConnectedToolString& toolString,
+                         MemoryBuffers& buffers, rvx::UserPort& user) {
     if (!toolString.MemoryPresent) {
-        user.showWarning(text("There is no memory module present, cannot erase all jobs."));
-        return false;
+        const std::string warning =
+            text("There is no memory module present, cannot erase all jobs.");
+        user.showWarning(warning);
+        return rvx::fail(rvx::ErrorKind::Refused, warning);
     }
     if (!user.askYesCancel(text(
             "You are about to erase ALL jobs in memory. Are you sure you wish to continue?"))) {
-        return false;
+        return rvx::fail(rvx::ErrorKind::Refused, {});
     }
     const rvx::CommandsDisabled busy(user);
-    user.setStatus(text("Erasing all job data. Please be patient, this will take some time..."));
+    user.setStatus(statusText(StatusText::ErasingJobs));
     const MemoryObj& memory = toolString.Memory;
     const int total = kSectorSlots * memory.Chips[0].sectors * memory.Chips[0].blocksPerSector;
     int step = 0;
-    bool erased = true;
+    rvx::Status erased = rvx::ok();
     for (int chip = 0; chip < geometry::kMaxChips && erased; ++chip) {
         const ChipInfo& info = memory.Chips[static_cast<std::size_t>(chip)];
         for (int sector = 0; sector < info.sectors && erased; ++sector) {
@@ -85,18 +93,20 @@ bool eraseAllJobs(link::ToolLink& link, ConnectedToolString& toolString, MemoryB
                 if (block % kEraseGroupBlocks != 0 || isReservedBlock(chip, sector, block)) {
                     continue;
                 }
-                if (!link::send_EraseBlocks(link, {chip, sector, block, 0})) {
-                    user.showError(text("Error while erasing - Some data may have been lost."));
-                    erased = false;
+                if (auto sent = link::send_EraseBlocks(link, {chip, sector, block, 0}); !sent) {
+                    erased = shown(
+                        rvx::fail(sent.error().kind,
+                                  text("Error while erasing - Some data may have been lost.")),
+                        user);
                     break;
                 }
             }
         }
     }
-    const bool refreshed = updateMemoryInfo(link, toolString, buffers, user);
+    const rvx::Status refreshed = updateMemoryInfo(link, toolString, buffers, user);
     buffers.usagePercent = 0;
     user.setStatus("");
-    return erased && refreshed;
+    return erased ? refreshed : erased;
 }
 
 void quickConnectTicked(rvx::UserPort& user) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/result.h"
 #include "common/user_port.h"
 #include "rvxmod/link/tool_link.h"
 #include "rvxmod/memory/memory_buffers.h"
@@ -27,14 +28,16 @@ struct JobGrid {
 JobGrid jobGridOf(const MemoryObj& memory, rvx::UserPort& user);
 
 // The memory module's part of refreshing the Tool Info grids after discovery: memory size, the
-// bad-block table and, unless Quick Connect is on, the job scan with the memory usage.
-bool updateMemoryInfo(link::ToolLink& link, ConnectedToolString& toolString, MemoryBuffers& buffers,
-                      rvx::UserPort& user);
+// bad-block table and, unless Quick Connect is on, the job scan with the memory usage. Every
+// failure is shown to the person; the one returned is what ends the refresh.
+rvx::Status updateMemoryInfo(link::ToolLink& link, ConnectedToolString& toolString,
+                             MemoryBuffers& buffers, rvx::UserPort& user);
 
 // "Erase All Jobs": after the question, erases every block group of every present chip except
-// the reserved group of chip 0, sector 0, then rescans.
-bool eraseAllJobs(link::ToolLink& link, ConnectedToolString& toolString, MemoryBuffers& buffers,
-                  rvx::UserPort& user);
+// the reserved group of chip 0, sector 0, then rescans. Every failure has been shown; a question
+// answered No is a refusal with nothing more to say.
+rvx::Status eraseAllJobs(link::ToolLink& link, ConnectedToolString& toolString,
+                         MemoryBuffers& buffers, rvx::UserPort& user);
 
 // Ticking "Quick Connect" warns what it turns off.
 void quickConnectTicked(rvx::UserPort& user);

@@ -49,8 +49,10 @@ public:
         setEnd(job, at);
         open_ = true;
         counter_ = 1;
-        getJobToolChain(link_, memory_, user_, at.chip, at.sector, memory_.Jobs.size() - 1,
-                        at.block);
+        // A job whose header lists no tools stays in the list without a record size; what there
+        // was to say about it has been shown.
+        (void)getJobToolChain(link_, memory_, user_, at.chip, at.sector, memory_.Jobs.size() - 1,
+                              at.block);
         previous_ = at;
     }
 
@@ -93,14 +95,10 @@ private:
     BlockPosition previous_;
 };
 
-bool isLastBlockOfChip(const ChipInfo& chip, int sector, int block) {
-    return sector == chip.sectors - 1 && block == chip.blocksPerSector - 1;
-}
-
 }  // namespace
 
-std::optional<int> queryMemModule_Jobs(link::ToolLink& link, MemoryObj& memory,
-                                       const BadBlockMap& badBlocks, rvx::UserPort& user) {
+rvx::Result<int> queryMemModule_Jobs(link::ToolLink& link, MemoryObj& memory,
+                                     const BadBlockMap& badBlocks, rvx::UserPort& user) {
     memory.Jobs.clear();
     memory.JobCount = 0;
     Scan scan(link, memory, user);
@@ -117,7 +115,7 @@ std::optional<int> queryMemModule_Jobs(link::ToolLink& link, MemoryObj& memory,
                     continue;
                 }
                 const auto header = readLineTwice(link, {chip, sector, block, 0});
-                if (!header) return std::nullopt;
+                if (!header) return header.error();
                 if (isJobStartHeader(*header)) {
                     scan.startJob(at);
                 } else if (isErasedHeader(*header)) {

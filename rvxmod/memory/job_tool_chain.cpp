@@ -18,8 +18,10 @@ std::string text(const char* english) {
     return rvx::trText("JobDirectory", english);
 }
 
-void showReadError(rvx::UserPort& user) {
-    user.showError(text("Error reading tool memory"));
+rvx::Error reportReadError(rvx::UserPort& user, const rvx::Error& cause) {
+    const rvx::Error error = rvx::fail(cause.kind, text("Error reading tool memory"));
+    user.showError(error.message);
+    return error;
 }
 
 std::int32_t recordSizeOf(const TToolChain& tools, const std::vector<int>& indices) {
@@ -40,20 +42,28 @@ bool holdsData(link::ToolLink& link, int chip, int sector, int block) {
     return false;
 }
 
-void warnMissingHeader(rvx::UserPort& user, int chip, int sector, std::size_t jobIndex, int block) {
-    user.showWarning(text("Missing header information for job ") + std::to_string(jobIndex + 1) +
-                     ". " + text("There may be corrupt data on this tool at Chip:") +
-                     std::to_string(chip) + text(" Sector: ") + std::to_string(sector) +
-                     text(" Block:") + std::to_string(block) + text(", call for support"));
+rvx::Error warnMissingHeader(rvx::UserPort& user, int chip, int sector, std::size_t jobIndex,
+                             int block) {
+    const rvx::Error error =
+        rvx::fail(rvx::ErrorKind::Data,
+                  text("Missing header information for job ") + std::to_string(jobIndex + 1) +
+                      ". " + text("There may be corrupt data on this tool at Chip:") +
+                      std::to_string(chip) + text(" Sector: ") + std::to_string(sector) +
+                      text(" Block:") + std::to_string(block) + text(", call for support"));
+    user.showWarning(error.message);
+    return error;
 }
 
 }  // namespace
 
-bool getJobToolChain(link::ToolLink& link, MemoryObj& memory, rvx::UserPort& user, int chip,
-                     int sector, std::size_t jobIndex, int block) {
+rvx::Status getJobToolChain(link::ToolLink& link, MemoryObj& memory, rvx::UserPort& user, int chip,
+                            int sector, std::size_t jobIndex, int block) {
     jobObj& job = memory.Jobs[jobIndex];
     job.RecordSize = 0;
     job.RecordsPerBlock = 0;
+    rvx::Status outcome =
+        rvx::fail(rvx::ErrorKind::Data,
+                  text("Missing header information for job ") + std::to_string(jobIndex + 1));
     const auto header = readLineTwice(link, {chip, sector, block, 0});
     if (header) {
         for (const HeaderTool& listed : headerTools(*header)) {
@@ -63,31 +73,28 @@ bool getJobToolChain(link::ToolLink& link, MemoryObj& memory, rvx::UserPort& use
             job.Tools.push_back(std::move(tool));
         }
     } else {
-        showReadError(user);
+        outcome = reportReadError(user, header.error());
     }
     if (!job.Tools.empty()) {
         std::vector<int> every(job.Tools.size());
         for (std::size_t i = 0; i < every.size(); ++i) every[i] = static_cast<int>(i);
         job.RecordSize = recordSizeOf(job.Tools, every);
         job.RecordsPerBlock = recordsPerBlock(job.RecordSize);
-        return true;
+        return rvx::ok();
     }
     if (holdsData(link, chip, sector, block)) {
-        warnMissingHeader(user, chip, sector, jobIndex, block);
+        outcome = warnMissingHeader(user, chip, sector, jobIndex, block);
         job.Corrupt = true;
     }
-    return false;
+    return outcome;
 }
 
-bool upDateJobToolChain(link::ToolLink& link, MemoryObj& memory, rvx::UserPort& user, int chip,
-                        int sector, std::size_t jobIndex, int block, JobBlock& out,
-                        const ToolRejoined& rejoined) {
+rvx::Status upDateJobToolChain(link::ToolLink& link, MemoryObj& memory, rvx::UserPort& user,
+                               int chip, int sector, std::size_t jobIndex, int block, JobBlock& out,
+                               const ToolRejoined& rejoined) {
     out.headerOrder.clear();
     auto data = readBlockTwice(link, {chip, sector, block, 0});
-    if (!data) {
-        showReadError(user);
-        return false;
-    }
+    if (!data) return reportReadError(user, data.error());
     const std::vector<HeaderTool> listed = headerTools(*data);
     jobObj& job = memory.Jobs[jobIndex];
     job.RecordSize = 0;
@@ -99,15 +106,21 @@ bool upDateJobToolChain(link::ToolLink& link, MemoryObj& memory, rvx::UserPort& 
             // Back mid-job: the header's new tools all join the job's tool string at once, and
             // each of them starts afresh.
             const auto known = static_cast<int>(job.Tools.size());
-            if (!getJobToolChain(link, memory, user, chip, sector, jobIndex, block)) return false;
+            if (auto joinedTools =
+                    getJobToolChain(link, memory, user, chip, sector, jobIndex, block);
+                !joinedTools) {
+                return joinedTools;
+            }
             for (int joined = known; joined < static_cast<int>(job.Tools.size()); ++joined) {
                 if (rejoined && !rejoined(joined)) {
-                    user.showError(text(
-                        "The selected dat file is invalid, or you did not select one. Aborting "
-                        "download. Data has been saved to this point. Either restart the download "
-                        "and select a valid cal file, or restart download using RAW counts "
-                        "only."));
-                    return false;
+                    const rvx::Error error = rvx::fail(
+                        rvx::ErrorKind::Refused,
+                        text("The selected dat file is invalid, or you did not select one. "
+                             "Aborting download. Data has been saved to this point. Either "
+                             "restart the download and select a valid cal file, or restart "
+                             "download using RAW counts only."));
+                    user.showError(error.message);
+                    return error;
                 }
             }
         }
@@ -121,8 +134,8 @@ bool upDateJobToolChain(link::ToolLink& link, MemoryObj& memory, rvx::UserPort& 
     }
     job.RecordSize = recordSizeOf(job.Tools, out.headerOrder);
     job.RecordsPerBlock = recordsPerBlock(job.RecordSize);
-    out.bytes = std::move(*data);
-    return true;
+    out.bytes = std::move(data).value();
+    return rvx::ok();
 }
 
 }  // namespace rvxmod::memory

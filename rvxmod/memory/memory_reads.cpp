@@ -2,36 +2,40 @@
 
 #include <algorithm>
 
-#include "rvxmod/model/memory_geometry.h"
-
 namespace rvxmod::memory {
 
 namespace {
-constexpr int kReadAttempts = 2;
-}  // namespace
 
-std::optional<Line> readLineTwice(link::ToolLink& link, const link::MemoryAddress& address) {
-    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
-        if (!link::ReadLine(link, address)) continue;
-        Line line{};
-        std::transform(link.lineBuffer().begin(), link.lineBuffer().begin() + line.size(),
-                       line.begin(),
-                       [](std::int32_t byte) { return static_cast<std::uint8_t>(byte); });
-        return line;
-    }
-    return std::nullopt;
+constexpr int kReadAttempts = 2;
+
+// The first `size` bytes of the line buffer, one byte per element.
+template <class Bytes>
+void copyLineBuffer(link::ToolLink& link, Bytes& bytes) {
+    std::transform(link.lineBuffer().begin(),
+                   link.lineBuffer().begin() + static_cast<long>(bytes.size()), bytes.begin(),
+                   [](std::int32_t byte) { return static_cast<std::uint8_t>(byte); });
 }
 
-std::optional<Block> readBlockTwice(link::ToolLink& link, const link::MemoryAddress& address) {
-    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
-        if (!link::ReadBlock(link, address)) continue;
-        Block block(geometry::kBlockSize);
-        std::transform(link.lineBuffer().begin(), link.lineBuffer().begin() + geometry::kBlockSize,
-                       block.begin(),
-                       [](std::int32_t byte) { return static_cast<std::uint8_t>(byte); });
-        return block;
-    }
-    return std::nullopt;
+}  // namespace
+
+rvx::Result<Line> readLineTwice(link::ToolLink& link, const link::MemoryAddress& address) {
+    const rvx::Status read =
+        link::withAttempts(link, kReadAttempts, link::Millis{0},
+                           [&](link::ToolLink& l) { return link::ReadLine(l, address); });
+    if (!read) return read.error();
+    Line line{};
+    copyLineBuffer(link, line);
+    return line;
+}
+
+rvx::Result<Block> readBlockTwice(link::ToolLink& link, const link::MemoryAddress& address) {
+    const rvx::Status read =
+        link::withAttempts(link, kReadAttempts, link::Millis{0},
+                           [&](link::ToolLink& l) { return link::ReadBlock(l, address); });
+    if (!read) return read.error();
+    Block block(geometry::kBlockSize);
+    copyLineBuffer(link, block);
+    return block;
 }
 
 }  // namespace rvxmod::memory

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/text_catalogue.h"
 #include "rvxmod/link/commands.h"
+#include "rvxmod/memory/memory_messages.h"
 #include "rvxmod/model/memory_geometry.h"
 
 namespace rvxmod::memory {
@@ -25,12 +25,14 @@ bool isChipPresent(const ChipInfo& chip) {
     return chip.sectors > 0 && chip.blocksPerSector > 0;
 }
 
-std::optional<SpinLimits> queryMemModule_Size(link::ToolLink& link, MemoryObj& memory,
-                                              rvx::UserPort& user) {
+bool isLastBlockOfChip(const ChipInfo& chip, int sector, int block) {
+    return sector == chip.sectors - 1 && block == chip.blocksPerSector - 1;
+}
+
+rvx::Result<SpinLimits> queryMemModule_Size(link::ToolLink& link, MemoryObj& memory) {
     memory.Chips.fill(chipInfoOf(0));
-    if (!link::send_getMemorySize(link)) {
-        user.showError(rvx::trText("Memory", "Communications error. Please re-connect"));
-        return std::nullopt;
+    if (const rvx::Status answered = link::send_getMemorySize(link); !answered) {
+        return rvx::fail(answered.error().kind, communicationsError());
     }
     const auto sizes = link.receiver().payload();
     int mostSectors = 0;

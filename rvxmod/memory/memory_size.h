@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "common/user_port.h"
+#include "common/result.h"
 #include "rvxmod/link/tool_link.h"
 #include "rvxmod/model/tool_string.h"
 
@@ -12,6 +10,8 @@ namespace rvxmod::memory {
 // sectors of 256 blocks; any other code is an absent chip (0 and 0).
 ChipInfo chipInfoOf(int sizeCode);
 bool isChipPresent(const ChipInfo& chip);
+// The last block of the last sector of a chip, which never holds job data.
+bool isLastBlockOfChip(const ChipInfo& chip, int sector, int block);
 
 // Upper limits of the Config page's sector and block spin edits.
 struct SpinLimits {
@@ -20,8 +20,7 @@ struct SpinLimits {
 };
 
 // Sets the size code of all eight chips to 0, asks the memory module for its chip sizes and fills
-// memory.Chips. Without an answer: "Communications error. Please re-connect" and nothing.
-std::optional<SpinLimits> queryMemModule_Size(link::ToolLink& link, MemoryObj& memory,
-                                              rvx::UserPort& user);
+// memory.Chips. Without an answer the failure is "Communications error. Please re-connect".
+rvx::Result<SpinLimits> queryMemModule_Size(link::ToolLink& link, MemoryObj& memory);
 
 }  // namespace rvxmod::memory

@@ -6,7 +6,11 @@
 #include "common/text_file.h"
 #include "rvxmod/calibration/verify_cal_file.h"
 #include "rvxmod/memory/cal_slots.h"
+#include "rvxmod/memory/memory_messages.h"
+#include "rvxmod/model/cal_date_text.h"
+#include "rvxmod/model/tool_identity.h"
 #include "rvxmod/model/tool_types.h"
+#include "rvxmod/shell/status_texts.h"
 
 namespace rvxmod::memory {
 
@@ -51,8 +55,7 @@ bool accept(CalStorage& storage, const ToolObj& tool, const std::string& path,
         return false;
     }
     const std::string fileName = std::filesystem::path(path).filename().string();
-    if (ExtractCalDateAndSerial(contents).identity !=
-            link::toolIdentityText(tool.ToolCode, tool.SerialNumber) &&
+    if (ExtractCalDateAndSerial(contents).identity != toolIdentityText(tool) &&
         !user.askYesCancel(text("WARNING: The cal file ") + fileName +
                            text(" does not belong to the sensor you have selected to save this "
                                 "dat file for. Use file anyway?"))) {
@@ -74,20 +77,23 @@ std::vector<ChosenFile> chooseFiles(CalStorage& storage, const SaveCalsGrid& gri
     }
     std::vector<ChosenFile> accepted;
     if (picked.empty()) return accepted;
-    storage.user.setStatus(text("Verifying calibration files..."));
+    storage.user.setStatus(statusText(StatusText::VerifyingCalFiles));
     for (const auto& [row, path] : picked) {
         const ToolObj& tool =
             storage.toolString.ToolChain[static_cast<std::size_t>(grid.rows[row].toolIndex)];
         const auto contents = rvx::readTextFile(path);
-        const std::string bytes = contents ? *contents : std::string();
-        if (accept(storage, tool, path, bytes)) accepted.push_back({row, path, bytes});
+        if (!contents) {
+            storage.user.showError(contents.error().message);
+            continue;
+        }
+        if (accept(storage, tool, path, *contents)) accepted.push_back({row, path, *contents});
     }
     return accepted;
 }
 
-bool saveOne(CalStorage& storage, const ChosenFile& chosen, const ToolObj& tool) {
+rvx::Status saveOne(CalStorage& storage, const ChosenFile& chosen, const ToolObj& tool) {
     CalSlotOwner owner{tool.SerialNumber, static_cast<std::int32_t>(tool.ToolType), tool.CalDate};
-    if (const auto date = calDateOf(ExtractCalDateAndSerial(chosen.contents))) {
+    if (const auto date = calDateOfText(ExtractCalDateAndSerial(chosen.contents).date)) {
         owner.calDate = *date;
     } else {
         storage.user.showError(text("Invalid dat file! "));
@@ -95,17 +101,34 @@ bool saveOne(CalStorage& storage, const ChosenFile& chosen, const ToolObj& tool)
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(chosen.contents.data()),
                           chosen.contents.size());
     const int slot = static_cast<int>(chosen.row);
-    if (!SaveCalFile(storage.link, storage.user, calSlotBlock(slot), calSlotLines(bytes.size()),
-                     owner, bytes)) {
-        storage.user.showError(text("Error: ") + chosen.path + text(" not saved to memory"));
-        return false;
+    if (const rvx::Status written = SaveCalFile(storage.link, storage.user, calSlotBlock(slot),
+                                                calSlotLines(bytes.size()), owner, bytes);
+        !written) {
+        const std::string error = text("Error: ") + chosen.path + text(" not saved to memory");
+        storage.user.showError(error);
+        return rvx::fail(written.error().kind, error);
     }
-    return true;
+    return rvx::ok();
 }
 
-void refresh(CalStorage& storage, SaveCalsGrid& grid) {
-    LoadCalsFromMemoryTool(storage.link, storage.toolString, storage.user);
+// Reads the slots back into the stored-file table and the grid; unreadable slots are reported.
+rvx::Status refresh(CalStorage& storage, SaveCalsGrid& grid) {
+    rvx::Status loaded = LoadCalsFromMemoryTool(storage.link, storage.toolString, storage.user);
     grid = fillSaveCalsGrid(storage.toolString);
+    return loaded;
+}
+
+// The six slots' group erased, the slots of the keep-erased list left erased; a restore that
+// failed has lost data, which the person must hear of.
+rvx::Status eraseCalSlots(CalStorage& storage) {
+    rvx::Status erased = eraseBlockGroup(storage.link, storage.backup, {0, 0, calSlotBlock(0), 0},
+                                         EraseRestore::List, storage.keepErased);
+    if (!erased && storage.backup.restoreFailed()) storage.user.showError(erased.error().message);
+    return erased;
+}
+
+rvx::Status refused() {
+    return rvx::fail(rvx::ErrorKind::Refused, {});
 }
 
 }  // namespace
@@ -120,123 +143,127 @@ bool openSaveCalFiles(const ConnectedToolString& toolString, rvx::UserPort& user
 SaveCalsGrid fillSaveCalsGrid(const ConnectedToolString& toolString) {
     SaveCalsGrid grid;
     grid.rowCount = std::max(kMinimumRows, toolString.ToolCount());
-    const link::ToolGrid toolGrid = link::UpdateToolChainGrid(toolString);
-    const std::size_t firstToolRow = toolString.MemoryPresent ? 1 : 0;
     for (std::size_t i = 0; i < toolString.ToolChain.size(); ++i) {
         const ToolObj& tool = toolString.ToolChain[i];
         if (!tool.NeedsCal || grid.rows.size() == kCalSlotCount) continue;
-        const link::ToolGridRow& shown = toolGrid.rows[firstToolRow + i];
+        const CalFileStatus status = calFileStatusOf(tool, toolString);
         grid.rows.push_back({tool.ToolName,
-                             shown.identity,
-                             shown.calStatus,
-                             shown.calStatusText,
+                             toolIdentityText(tool),
+                             status,
+                             calFileStatusText(status),
                              {},
                              static_cast<int>(i)});
     }
     return grid;
 }
 
-std::optional<std::uint32_t> saveCalsStatusColour(link::CalFileStatus status) {
-    switch (status) {
-        case link::CalFileStatus::NotPresent:
-            return 1432534;
-        case link::CalFileStatus::Valid:
-            return 910337;
-        case link::CalFileStatus::Expired:
-        case link::CalFileStatus::Error:
-            return 4534781;
-        default:
-            return std::nullopt;
-    }
-}
-
-void saveCalFiles(CalStorage& storage, SaveCalsGrid& grid,
-                  const std::array<bool, kCalSlotCount>& checked) {
+rvx::Status saveCalFiles(CalStorage& storage, SaveCalsGrid& grid,
+                         const std::array<bool, kCalSlotCount>& checked) {
     rvx::UserPort& user = storage.user;
     user.playSound(kSoundClick);
     const rvx::CommandsDisabled busy(user);
     const std::vector<ChosenFile> files = chooseFiles(storage, grid, checked);
     if (files.empty()) {
         user.setStatus("");
-        user.showWarning(text("You have not selected to save any cal files."));
-        return;
+        const std::string warning = text("You have not selected to save any cal files.");
+        user.showWarning(warning);
+        return rvx::fail(rvx::ErrorKind::Refused, warning);
     }
     // Only slots that get a new file are left erased; every other block is written back.
     storage.keepErased.clear();
     for (const ChosenFile& file : files)
         storage.keepErased.add(calSlotBlock(static_cast<int>(file.row)));
-    if (!eraseBlockGroup(storage.link, user, storage.backup, {0, 0, calSlotBlock(0), 0},
-                         EraseRestore::List, storage.keepErased)) {
+    if (const rvx::Status erased = eraseCalSlots(storage); !erased) {
         user.setStatus("");
-        user.showError(text("Error clearing cal locations in memory. Could not save files."));
-        return;
+        const std::string error =
+            text("Error clearing cal locations in memory. Could not save files.");
+        user.showError(error);
+        return rvx::fail(erased.error().kind, error);
     }
-    user.setStatus(text("Saving cal files to tool..."));
+    user.setStatus(statusText(StatusText::SavingCalFiles));
+    rvx::Status outcome = rvx::ok();
     std::vector<std::pair<std::size_t, std::string>> saved;
     for (const ChosenFile& file : files) {
         const ToolObj& tool =
             storage.toolString.ToolChain[static_cast<std::size_t>(grid.rows[file.row].toolIndex)];
-        if (saveOne(storage, file, tool)) {
+        if (rvx::Status one = saveOne(storage, file, tool); !one) {
+            outcome = std::move(one);
+        } else {
             saved.emplace_back(file.row, std::filesystem::path(file.path).filename().string());
         }
     }
-    refresh(storage, grid);
+    if (rvx::Status reread = refresh(storage, grid); !reread && outcome)
+        outcome = std::move(reread);
     for (const auto& [row, name] : saved) {
         if (row < grid.rows.size()) grid.rows[row].calFileName = name;
     }
     user.setStatus("");
+    return outcome;
 }
 
-void retrieveCals(CalStorage& storage) {
+rvx::Status retrieveCals(CalStorage& storage) {
     rvx::UserPort& user = storage.user;
     user.playSound(kSoundClick);
     const rvx::CommandsDisabled busy(user);
     const TToolChain& tools = storage.toolString.ToolChain;
     if (std::none_of(tools.begin(), tools.end(),
                      [](const ToolObj& tool) { return tool.CalBlockIndex != -1; })) {
-        user.showWarning(text("There are no cal files on tool to retrieve"));
-        return;
+        const std::string warning = text("There are no cal files on tool to retrieve");
+        user.showWarning(warning);
+        return rvx::fail(rvx::ErrorKind::Refused, warning);
     }
     rvx::FileChoice choice;
     choice.title = text("Select directory to create to save files to");
     choice.initialPath = text("Cal Files");
     choice.filters = {text("Cal Data files ") + "(*.dat)", text("any files") + " (*.*)"};
     const auto chosen = user.chooseSaveFile(choice);
-    if (!chosen) return;
+    if (!chosen) return refused();
     const std::filesystem::path folder(*chosen);
     std::error_code error;
     if (!std::filesystem::create_directory(folder, error)) {
-        if (!std::filesystem::is_directory(folder) ||
-            !user.askYesNo(text("Directory already exists. Over write?"))) {
-            return;
+        if (!std::filesystem::is_directory(folder)) {
+            const std::string message = text("Unable to create directory ") + folder.string() +
+                                        (error ? ": " + error.message() : std::string());
+            user.showError(message);
+            return rvx::fail(rvx::ErrorKind::Io, message);
         }
+        if (!user.askYesNo(text("Directory already exists. Over write?"))) return refused();
     }
-    user.setStatus(text("Retrieving cal files from tool..."));
+    user.setStatus(statusText(StatusText::RetrievingCalFiles));
+    rvx::Status outcome = rvx::ok();
     for (const ToolObj& tool : tools) {
         if (!tool.NeedsCal || tool.CalBlockIndex == -1) continue;
-        const std::string name = tool.ToolName + "_" +
-                                 link::toolIdentityText(tool.ToolCode, tool.SerialNumber) +
-                                 extensionFor(tool);
-        MakeCalFile(storage.link, user, tool.CalBlockIndex, folder / name);
+        const std::string name = tool.ToolName + "_" + toolIdentityText(tool) + extensionFor(tool);
+        if (rvx::Status made = MakeCalFile(storage.link, tool.CalBlockIndex, folder / name);
+            !made) {
+            user.showError(made.error().message);
+            outcome = std::move(made);
+        }
     }
     user.setStatus("");
+    return outcome;
 }
 
-void deleteAllCals(CalStorage& storage, SaveCalsGrid& grid) {
+rvx::Status deleteAllCals(CalStorage& storage, SaveCalsGrid& grid) {
     rvx::UserPort& user = storage.user;
     user.playSound(kSoundClick);
     const rvx::CommandsDisabled busy(user);
     if (!user.askYesCancel(text(
             "You are about to erase all cal files on tool. Are you sure you want to proceed?"))) {
-        return;
+        return refused();
     }
-    user.setStatus(text("Deleting cal files from tool..."));
+    user.setStatus(statusText(StatusText::DeletingCalFiles));
     storage.keepErased.clear();
     for (int slot = 0; slot < kCalSlotCount; ++slot) storage.keepErased.add(calSlotBlock(slot));
-    eraseBlockGroup(storage.link, user, storage.backup, {0, 0, calSlotBlock(0), 0},
-                    EraseRestore::List, storage.keepErased);
-    refresh(storage, grid);
+    rvx::Status outcome = eraseCalSlots(storage);
+    if (!outcome && !storage.backup.restoreFailed()) {
+        outcome = rvx::fail(outcome.error().kind, communicationsError());
+        user.showError(outcome.error().message);
+    }
+    if (rvx::Status reread = refresh(storage, grid); !reread && outcome)
+        outcome = std::move(reread);
     user.setStatus("");
+    return outcome;
 }
 
 }  // namespace rvxmod::memory

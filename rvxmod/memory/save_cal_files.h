@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "common/result.h"
 #include "common/user_port.h"
 #include "rvxmod/link/tool_link.h"
-#include "rvxmod/link/tool_string_grid.h"
 #include "rvxmod/memory/block_group.h"
 #include "rvxmod/memory/cal_file_identity.h"
+#include "rvxmod/model/cal_file_status.h"
 #include "rvxmod/model/tool_string.h"
 
 namespace rvxmod::memory {
@@ -19,7 +20,7 @@ namespace rvxmod::memory {
 struct SaveCalsRow {
     std::string toolName;
     std::string identity;  // tool code and five-digit serial
-    link::CalFileStatus status = link::CalFileStatus::NotPresent;
+    CalFileStatus status = CalFileStatus::NotPresent;
     std::string statusText;
     std::string calFileName;  // the file saved from this row, without folder
     int toolIndex = -1;       // in ToolChain
@@ -42,17 +43,18 @@ struct CalStorage {
 // Opening the form: false with "There is no memory module present, cannot save cal files."
 bool openSaveCalFiles(const ConnectedToolString& toolString, rvx::UserPort& user);
 SaveCalsGrid fillSaveCalsGrid(const ConnectedToolString& toolString);
-// Background of a status cell (BGR): "Not present", "Valid", "Expired" and "Error ".
-std::optional<std::uint32_t> saveCalsStatusColour(link::CalFileStatus status);
+
+// The three commands of the form. Every failure has been shown to the person when they return;
+// a question answered No or a cancelled dialog is a refusal with nothing more to say.
 
 // "Save Files": asks a file for each checked row, verifies it with a trial load, erases the chosen
 // slots (the other blocks of the group are written back) and saves the files. The grid is refilled;
 // each saved file's name is in its row.
-void saveCalFiles(CalStorage& storage, SaveCalsGrid& grid,
-                  const std::array<bool, kCalSlotCount>& checked);
+rvx::Status saveCalFiles(CalStorage& storage, SaveCalsGrid& grid,
+                         const std::array<bool, kCalSlotCount>& checked);
 // "Retrieve Cals": writes every stored file of a connected tool into a new folder.
-void retrieveCals(CalStorage& storage);
+rvx::Status retrieveCals(CalStorage& storage);
 // "Delete All Cals": erases the six slots, keeping blocks 0 and 1.
-void deleteAllCals(CalStorage& storage, SaveCalsGrid& grid);
+rvx::Status deleteAllCals(CalStorage& storage, SaveCalsGrid& grid);
 
 }  // namespace rvxmod::memory

@@ -40,6 +40,10 @@ using TToolChain = std::vector<ToolObj>;
 // A tool as it appears in a job tool string built from a block header.
 ToolObj makeJobTool(std::uint32_t type, std::int32_t serialNumber);
 
+// What a download writes: raw counts, real values, or both into two files. The preference
+// "FileFormat" and a job's DownloadMode keep it as 0, 1 and 2.
+enum class DownloadMode : std::int32_t { RawCounts = 0, RealValues = 1, Both = 2 };
+
 struct jobObj {
     std::int32_t RecordSize = 0;
     std::int32_t RecordsPerBlock = 0;
@@ -50,7 +54,7 @@ struct jobObj {
     std::int32_t EndBlock = 0;
     std::int32_t StartChip = 0;
     std::int32_t EndChip = 0;
-    std::int32_t DownloadMode = 0;  // 0 raw counts, 1 real values, 2 both
+    rvxmod::DownloadMode DownloadMode = DownloadMode::RawCounts;
     std::int32_t StartSector = 0;
     std::int32_t EndSector = 0;
     rvx::DateTime JobStart = 0.0;

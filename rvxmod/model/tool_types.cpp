@@ -1,45 +1,56 @@
 #include "rvxmod/model/tool_types.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/text_catalogue.h"
 
 namespace rvxmod {
 
+namespace {
+
+struct ToolTypeRow {
+    std::uint32_t type;
+    ToolTypeInfo info;
+};
+
+// type, then: known, needs a cal when connected, needs a cal in a job, job sample bytes, name, code
+constexpr std::array<ToolTypeRow, 7> kToolTypes{{
+    {kZizorIrediz, {true, false, true, 12, "ZizorIrediz", ""}},
+    {kCCL, {true, false, false, 4, "CCL", "RC"}},
+    {kMemory, {true, false, false, 0, "Memory", "RL"}},
+    {kRTD, {true, true, true, 4, "RTD", "RR"}},
+    {kPiezo, {true, true, true, 7, "Piezo", "RZ"}},
+    {kRarodIdirura, {true, true, true, 9, "RarodIdirura", "RP"}},
+    {kSpinner, {true, false, false, 3, "Spinner", "RS"}},
+}};
+
+}  // namespace
+
 ToolTypeInfo toolTypeInfo(std::uint32_t type) {
-    switch (type) {
-        case kZizorIrediz: return {true, false, true, 12};
-        case kCCL: return {true, false, false, 4};
-        case kMemory: return {true, false, false, 0};
-        case kRTD: return {true, true, true, 4};
-        case kPiezo: return {true, true, true, 7};
-        case kRarodIdirura: return {true, true, true, 9};
-        case kSpinner: return {true, false, false, 3};
-        default: return {};
-    }
+    const auto row = std::find_if(kToolTypes.begin(), kToolTypes.end(),
+                                  [type](const ToolTypeRow& entry) { return entry.type == type; });
+    return row == kToolTypes.end() ? ToolTypeInfo{} : row->info;
 }
 
 std::string toolTypeName(std::uint32_t type) {
-    switch (type) {
-        case kZizorIrediz: return rvx::trText("ToolTypes", "ZizorIrediz");
-        case kCCL: return rvx::trText("ToolTypes", "CCL");
-        case kMemory: return rvx::trText("ToolTypes", "Memory");
-        case kRTD: return rvx::trText("ToolTypes", "RTD");
-        case kPiezo: return rvx::trText("ToolTypes", "Piezo");
-        case kRarodIdirura: return rvx::trText("ToolTypes", "RarodIdirura");
-        case kSpinner: return rvx::trText("ToolTypes", "Spinner");
-        default: return rvx::trText("ToolTypes", "Unrecognized");
-    }
+    return rvx::trText("ToolTypes", toolTypeInfo(type).name);
 }
 
 std::string toolTypeCode(std::uint32_t type) {
-    switch (type) {
-        case kCCL: return rvx::trText("ToolTypes", "RC");
-        case kMemory: return rvx::trText("ToolTypes", "RL");
-        case kRTD: return rvx::trText("ToolTypes", "RR");
-        case kPiezo: return rvx::trText("ToolTypes", "RZ");
-        case kRarodIdirura: return rvx::trText("ToolTypes", "RP");
-        case kSpinner: return rvx::trText("ToolTypes", "RS");
-        default: return {};
+    const char* code = toolTypeInfo(type).code;
+    return *code == '\0' ? std::string() : rvx::trText("ToolTypes", code);
+}
+
+std::string GetToolName(std::uint32_t type) {
+    return toolTypeName(type);
+}
+
+std::uint32_t GetToolID(std::string_view name) {
+    for (const ToolTypeRow& row : kToolTypes) {
+        if (toolTypeName(row.type) == name) return row.type;
     }
+    return 0;
 }
 
 }  // namespace rvxmod

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace rvxmod {
 
@@ -18,12 +19,15 @@ enum ToolTypeCode : std::uint32_t {
     kTypeNotYetKnown = 99,     // placeholder while a tool string is being built
 };
 
-// Fixed columns of the tool type table; names and codes are looked up in the interface language.
+// One row of the tool type table. Names and codes are the English catalogue entries; they are
+// shown in the interface language.
 struct ToolTypeInfo {
     bool known = false;
     bool needsCalConnected = false;
     bool needsCalInJob = false;
     int jobSampleBytes = 0;  // raw bytes of one sample in a recorded job (DataLength + 1)
+    const char* name = "Unrecognized";
+    const char* code = "";
 };
 
 ToolTypeInfo toolTypeInfo(std::uint32_t type);
@@ -33,5 +37,10 @@ std::string toolTypeName(std::uint32_t type);
 
 // Two-letter tool code ("RC", "RP", ...); empty for ZizorIrediz and unknown types.
 std::string toolTypeCode(std::uint32_t type);
+
+// The two directions of the table in the interface language: the name of a type code
+// ("Unrecognized" for unknown codes) and the type code of a name (0 for any other name).
+std::string GetToolName(std::uint32_t type);
+std::uint32_t GetToolID(std::string_view name);
 
 }  // namespace rvxmod

@@ -63,7 +63,6 @@ class BatteryCalculator {
 public:
     explicit BatteryCalculator(CurrentDrawTables tables) : tables_(std::move(tables)) {}
 
-    const CurrentDrawTables& tables() const { return tables_; }
     // New tables, e.g. read again after a language change; the warning stays as it was.
     void setTables(CurrentDrawTables tables) { tables_ = std::move(tables); }
     TemperatureRange shownRange(bool degF) const;

@@ -30,7 +30,9 @@ std::vector<int> linesDiffering(const memory::Block& image, int lastLine,
 void writeLines(link::ToolLink& link, const memory::Block& image, const std::vector<int>& lines) {
     for (const int line : lines) {
         std::ranges::copy(lineOf(image, line), link.lineWriteBuffer().begin());
-        link::send_SetLine(link, {kBlockZero.chip, kBlockZero.sector, kBlockZero.block, line});
+        // A failed write is found by the read-back check that follows.
+        (void)link::send_SetLine(link,
+                                 {kBlockZero.chip, kBlockZero.sector, kBlockZero.block, line});
     }
 }
 
@@ -46,8 +48,12 @@ BlockZeroCheck writeBlockZero(link::ToolLink& link, const memory::Block& image, 
     BlockZeroCheck check{holds, linesDiffering(image, lastLine, holds)};
     for (int round = 0; round < kWriteRounds && !check.wrongLines.empty(); ++round) {
         writeLines(link, image, check.wrongLines);
-        check.holds = memory::readBlockTwice(link, kBlockZero);
-        if (!check.holds) return check;
+        auto readBack = memory::readBlockTwice(link, kBlockZero);
+        if (!readBack) {
+            check.holds.reset();
+            return check;
+        }
+        check.holds = std::move(readBack).value();
         check.wrongLines = linesDiffering(image, lastLine, *check.holds);
     }
     return check;

@@ -60,7 +60,7 @@ void putBlockZeroBack(link::ToolLink& link, const memory::Block& before, rvx::Us
     const memory::Block erased(geometry::kBlockSize, memory::kErasedByte);
     const auto holds = memory::readBlockTwice(link, kBlockZero);
     const BlockZeroCheck check =
-        writeBlockZero(link, before, memory::kLinesPerBlock - 1, holds.value_or(erased));
+        writeBlockZero(link, before, memory::kLinesPerBlock - 1, holds ? *holds : erased);
     if (!check.written()) user.showError(dataLostText());
 }
 
@@ -106,8 +106,11 @@ bool ButtonProgramToolClick(link::ToolLink& link, const ConnectedToolString& too
         user.showError(readFailedText());
         return false;
     }
-    if (!memory::eraseBlockGroup(link, user, buffers.backup, kBlockZero,
-                                 memory::EraseRestore::Others)) {
+    if (const rvx::Status erased =
+            memory::eraseBlockGroup(link, buffers.backup, kBlockZero, memory::EraseRestore::Others);
+        !erased) {
+        // Blocks 1..7 that could not be written back are lost unless the person hears of it.
+        if (buffers.backup.restoreFailed()) user.showError(erased.error().message);
         // Without the whole group backed up the erase was never sent and block 0 is untouched.
         if (buffers.backup.blocksHeld() == memory::kEraseGroupBlocks) {
             putBlockZeroBack(link, before, user);

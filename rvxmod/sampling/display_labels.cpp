@@ -2,7 +2,7 @@
 
 #include "common/text_catalogue.h"
 #include "rvxmod/download/output_units.h"
-#include "rvxmod/download/rvx_text_format.h"
+#include "rvxmod/model/tool_identity.h"
 #include "rvxmod/model/tool_types.h"
 
 namespace rvxmod {
@@ -44,8 +44,7 @@ std::vector<std::string> displayRowLabels(std::uint32_t toolType, const ReadingF
 }
 
 std::string displayCaption(const ToolObj& tool) {
-    return tool.ToolName + "-" + tr("SN") + ": " + tool.ToolCode +
-           fiveDigitSerial(tool.SerialNumber);
+    return tool.ToolName + "-" + tr("SN") + ": " + toolIdentityText(tool);
 }
 
 }  // namespace rvxmod

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/result.h"
+#include "rvxmod/model/memory_geometry.h"
 #include "rvxmod/sim/scenario.h"
 
 namespace rvxmod::sim {
@@ -27,10 +28,10 @@ struct FlashAddress {
 // of eight blocks. Only blocks that were written are stored.
 class FlashImage {
 public:
-    static constexpr int kBlockBytes = 8192;
-    static constexpr int kLineBytes = 64;
+    static constexpr int kBlockBytes = geometry::kBlockSize;
+    static constexpr int kLineBytes = geometry::kLineSize;
     static constexpr int kLinesPerBlock = kBlockBytes / kLineBytes;
-    static constexpr int kBlocksPerSector = 256;
+    static constexpr int kBlocksPerSector = geometry::kBlocksPerSector;
     static constexpr int kEraseGroup = 8;
 
     explicit FlashImage(const std::array<std::uint8_t, kChipSlots>& chipSizes = {64});

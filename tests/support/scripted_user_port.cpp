@@ -30,9 +30,14 @@ bool ScriptedUserPort::askYesCancel(std::string_view text) {
 std::optional<std::string> ScriptedUserPort::nextPath(Kind kind, const FileChoice& choice) {
     events.push_back({kind, choice.title});
     fileChoices.push_back(choice);
+    offeredFilters.push_back(choice.filterIndex);
     if (paths.empty()) return std::nullopt;
     auto path = paths.front();
     paths.pop_front();
+    if (path && !filters.empty()) {
+        if (choice.filterChosen) choice.filterChosen(filters.front());
+        filters.pop_front();
+    }
     return path;
 }
 

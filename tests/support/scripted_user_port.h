@@ -37,6 +37,10 @@ public:
 
     std::deque<bool> answers;
     std::deque<std::optional<std::string>> paths;
+    // The filter each chosen file is picked with (from 1); without one the offered filter stays.
+    std::deque<int> filters;
+    // The filter each file dialog opened on.
+    std::vector<int> offeredFilters;
     std::deque<std::optional<DateTime>> dateTimes;
     std::deque<std::optional<std::string>> texts;
     std::vector<Event> events;

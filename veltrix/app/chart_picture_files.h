@@ -26,8 +26,9 @@ private:
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
-// The side of a saved chart picture in screen pixels: the square it is printed in.
-inline constexpr int kChartPicturePixels = 7 * 97;
+// The side of a saved chart picture in pixels. The printed square is 7 × 97 screen pixels wide;
+// drawing the chart somewhat smaller makes its texts larger on paper, easier to read.
+inline constexpr int kChartPicturePixels = 560;
 
 // Saves the chart as a square vector picture (SVG), drawn afresh at that size so that nothing is
 // stretched when it is printed into its square.

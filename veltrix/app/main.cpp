@@ -19,9 +19,11 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(configFolder);
 
     veltrix::QtUserPort port;
-    veltrix::TVedadizizo window(port, {configFolder.toStdString(), [&port](std::string_view text) {
-                                           return port.askYesNoCancel(text);
-                                       }});
+    veltrix::TVedadizizo window(
+        port,
+        {.configFolder = configFolder.toStdString(),
+         .askYesNoCancel = [&port](std::string_view text) { return port.askYesNoCancel(text); },
+         .programFolder = QCoreApplication::applicationDirPath().toStdString()});
     port.setParentWindow(&window);
     port.onCommandsEnabled([&window](bool enabled) { window.setCommandsEnabled(enabled); });
     port.onStatus([&window](const QString& text) { window.showHint(text); });

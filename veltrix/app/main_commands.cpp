@@ -40,7 +40,7 @@ void buildFileMenu(MainCommands& c, QMenuBar& bar) {
     c.fileMenu = bar.addMenu(text("&File"));
     MenuBuilder menu(c.fileMenu, c);
     c.openProject = menu.addPending("&Open Project");
-    c.saveProject = menu.addPending("&Save Project");
+    c.saveProject = menu.add("&Save Project");
     c.saveLasFile = menu.add("Save LAS file");
     menu.separator();
     c.depthFile = menu.add("Depth File");
@@ -84,7 +84,7 @@ void buildMergeMenu(MainCommands& c, QMenuBar& bar) {
     c.deleteSelectedRun = menu.add("Delete Selected Run");
     c.deleteSelectedRun->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
     menu.separator();
-    c.syncEvents = menu.addPending("Sync Events");
+    c.syncEvents = menu.add("Sync Events");
     MenuBuilder options = menu.submenu("Merge Options");
     c.depthStepValue = options.add("Depth Step Value (LAS file)");
     c.includePseudoDensity = options.addCheckable("Include Pseudo-Density");

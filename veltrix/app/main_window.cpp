@@ -15,6 +15,8 @@
 #include "veltrix/app/chart_picture_files.h"
 #include "veltrix/app/company_logo_box.h"
 #include "veltrix/app/crosshair.h"
+#include "veltrix/app/gradient_chart.h"
+#include "veltrix/app/gradient_page.h"
 #include "veltrix/app/locale_format_settings.h"
 #include "veltrix/app/merge_pages.h"
 #include "veltrix/app/report_info_pages.h"
@@ -36,13 +38,6 @@ QString text(const char* english) {
 // Top-level tabs, in their order.
 enum Tab { DepthTab, PressureTab, CclTab, SpinnerTab, GradientTab, ReportInfoTab, MergeTab };
 enum DepthPage { BaseDepthPage, BaseTimePage };
-
-// A tab whose own pages are filled by later commands.
-QTabWidget* pagesNamed(std::initializer_list<const char*> captions, QWidget* parent) {
-    auto* pages = new QTabWidget(parent);
-    for (const char* caption : captions) pages->addTab(new QWidget(pages), text(caption));
-    return pages;
-}
 
 }  // namespace
 
@@ -81,13 +76,14 @@ void TVedadizizo::createPages() {
     depthPages_->addTab(chart2_, text("Base Time"));
     reportInfo_ = new ReportInfoPages(
         wellInfo_, jobLog_, job_, port_, [this] { return reportAvailability(); }, pages_);
+    gradientPage_ = new GradientPage(gradients_, job_, port_, pages_);
     mergePages_ = new MergePages(job_, port_, pages_);
 
     pages_->addTab(depthPages_, text("Depth Data"));
     pages_->addTab(new QWidget(pages_), text("Pressure Data"));
     pages_->addTab(new QWidget(pages_), text("CCL Data"));
     pages_->addTab(new QWidget(pages_), text("Spinner Data"));
-    pages_->addTab(pagesNamed({"Table", "Gradient Plot"}, pages_), text("Gradient"));
+    pages_->addTab(gradientPage_, text("Gradient"));
     pages_->addTab(reportInfo_, text("Report Info"));
     pages_->addTab(mergePages_, text("Merge data"));
 
@@ -117,6 +113,7 @@ void TVedadizizo::connectCommands() {
     connect(c.clear, &QAction::triggered, this, &TVedadizizo::clearCommand);
     connect(c.exit, &QAction::triggered, this, &QWidget::close);
     connect(c.editActualGraph, &QAction::triggered, this, &TVedadizizo::editActualGraph);
+    connect(c.saveProject, &QAction::triggered, this, &TVedadizizo::saveProjectCommand);
     const auto showDepthPage = [this](int page) {
         if (job_.data.Depth.size() <= 1) return;
         pages_->setCurrentIndex(DepthTab);
@@ -151,6 +148,17 @@ void TVedadizizo::connectCommands() {
         connect(chart, &DataChart::readout, this, &TVedadizizo::showReadout);
     }
     connectMergeCommands();
+    connectGradientCommands();
+}
+
+void TVedadizizo::connectGradientCommands() {
+    connect(gradientPage_, &QTabWidget::currentChanged, this, &TVedadizizo::pageChanged);
+    GradientChart* chart = &gradientPage_->chart();
+    connect(chart, &DataChart::readout, this, &TVedadizizo::showReadout);
+    connect(chart, &GradientChart::depthReadout, this, &TVedadizizo::showHint);
+    connect(chart, &GradientChart::noPointUnderMouse, this, [this] { showHint(projectName_); });
+    connect(gradientPage_, &GradientPage::tableHint, this,
+            [this](const QString& hint) { showHint(hint.isEmpty() ? projectName_ : hint); });
 }
 
 void TVedadizizo::connectMergeCommands() {
@@ -164,6 +172,8 @@ void TVedadizizo::connectMergeCommands() {
     connect(c.deleteSelectedRun, &QAction::triggered, merge, &MergePages::deleteSelectedRun);
     connect(c.includePseudoDensity, &QAction::toggled, merge, &MergePages::setIncludePseudoDensity);
     connect(c.depthStepValue, &QAction::triggered, this, [this] { askDepthInterval(job_, port_); });
+    connect(c.syncEvents, &QAction::triggered, merge, &MergePages::syncEvents);
+    connect(merge, &MergePages::clocksChanged, this, &TVedadizizo::refreshCharts);
     for (QAction* save : {c.saveLasFile, c.saveLasButton}) {
         connect(save, &QAction::triggered, this, [this] { mergePages_->saveLasFile(wellInfo_); });
     }
@@ -226,7 +236,8 @@ void TVedadizizo::reset() {
     projectName_.clear();
     offerUtility_ = false;
     if (!job_.flags.projectLoading) {
-        WellInfoFromTemplate loaded = loadWellInfoTemplate(setup_.configFolder, port_);
+        WellInfoFromTemplate loaded = loadWellInfoTemplate(
+            {.program = setup_.programFolder, .user = setup_.configFolder}, port_);
         wellInfo_ = std::move(loaded.info);
         reportInfo_->reloadWellInfo(loaded.readFromFile);
     }
@@ -235,6 +246,8 @@ void TVedadizizo::reset() {
     reportInfo_->reportConfiguration().resetIncludeEvery();
     pictureFolder_->remove();
     reportInfo_->toolStringPage().reload();
+    gradients_ = {};
+    gradientPage_->reload();
     for (int tab = 0; tab < pages_->count(); ++tab) pages_->setTabVisible(tab, false);
     pages_->setCurrentIndex(DepthTab);
     updateCommands();
@@ -259,6 +272,7 @@ void TVedadizizo::updateCommands() {
     enable(c.mergeAll, loaded);
     const bool runMerged = job_.flags.merged && !job_.mergeRun.empty();
     for (QAction* save : {c.saveLasFile, c.saveLasButton}) enable(save, loaded && runMerged);
+    enable(c.syncEvents, loaded && job_.flags.merged && job_.selection.runDefined());
 }
 
 void TVedadizizo::setCommandsEnabled(bool enabled) {
@@ -286,6 +300,7 @@ void TVedadizizo::pageChanged() {
     if (pages_->currentWidget() == depthPages_) {
         currentChart_ = depthPages_->currentIndex() == BaseDepthPage ? BaseDepthCode : BaseTimeCode;
     }
+    if (pages_->currentWidget() == gradientPage_) currentChart_ = GradientCode;
     if (pages_->currentWidget() == mergePages_) {
         currentChart_ = mergePages_->currentIndex() == MergePages::WholeMergePage ? WholeMergeCode
                                                                                   : SelectedRunCode;
@@ -311,7 +326,10 @@ void TVedadizizo::setCrosshair(bool on) {
 
 void TVedadizizo::loadDepthFileCommand() {
     if (!admitLoad(job_, DataKind::Depth, port_)) return;
-    const std::optional<std::string> path = port_.chooseOpenFile(depthFileChoice());
+    rvx::FileChoice choice = depthFileChoice();
+    choice.filterIndex = settings_.depthOpenFilterIndex;
+    choice.filterChosen = [this](int index) { settings_.depthOpenFilterIndex = index; };
+    const std::optional<std::string> path = port_.chooseOpenFile(choice);
     if (!path) return;
     const DepthLoad load = loadDepthFile(job_, port_, *path);
     if (load.outcome == LoadOutcome::Refused || load.outcome == LoadOutcome::NotFound) return;
@@ -368,6 +386,7 @@ void TVedadizizo::editActualGraph() {
     QCustomPlot* chart = nullptr;
     if (currentChart_ == BaseDepthCode) chart = chart1_;
     if (currentChart_ == BaseTimeCode) chart = chart2_;
+    if (currentChart_ == GradientCode) chart = &gradientPage_->chart();
     if (currentChart_ == WholeMergeCode) chart = &mergePages_->wholeMerge();
     if (currentChart_ == SelectedRunCode) chart = &mergePages_->selectedRun();
     if (!chart) return;
@@ -385,8 +404,9 @@ void TVedadizizo::closeEvent(QCloseEvent* event) {
     if (job_.flags.dataLoaded) {
         const YesNoCancel answer =
             setup_.askYesNoCancel(rvx::trText("Veltrix", "Save project before exiting?"));
-        // Project saving is not built yet: Yes counts as a save that was cancelled.
-        if (answer != YesNoCancel::No) {
+        // A save that writes nothing keeps the window, so nothing typed is lost.
+        if (answer == YesNoCancel::Cancel ||
+            (answer == YesNoCancel::Yes && !saveProjectCommand())) {
             event->ignore();
             return;
         }

@@ -10,7 +10,9 @@
 #include "veltrix/app/main_commands.h"
 #include "veltrix/app/yes_no_cancel.h"
 #include "veltrix/data/job.h"
+#include "veltrix/gradients/stop_gradients.h"
 #include "veltrix/project/job_log.h"
+#include "veltrix/project/project_state.h"
 #include "veltrix/project/settings.h"
 #include "veltrix/project/well_info.h"
 #include "veltrix/reducers/reducer_kind.h"
@@ -29,6 +31,7 @@ class BaseTimeChart;
 class ChartPictureFolder;
 class Crosshair;
 class DataChart;
+class GradientPage;
 class MergePages;
 class ReducerWindow;
 class ReportInfoPages;
@@ -36,10 +39,12 @@ class TfrmPreview;
 struct WellInfoChanges;
 
 // What the main window takes from its surroundings: the per-user folder holding the settings and
-// the well information template, and the three-way question asked on closing.
+// the well information template, the three-way question asked on closing, and the program's
+// folder, where the shipped well information template is looked for first.
 struct MainWindowSetup {
     std::filesystem::path configFolder;
     YesNoCancelQuestion askYesNoCancel;
+    std::filesystem::path programFolder = {};
 };
 
 // The main window of the office program: owns the job, its charts and the report information.
@@ -52,7 +57,8 @@ public:
         BaseDepthCode = 1,
         BaseTimeCode = 2,
         WholeMergeCode = 4,
-        SelectedRunCode = 5
+        SelectedRunCode = 5,
+        GradientCode = 6
     };
 
     TVedadizizo(rvx::UserPort& port, MainWindowSetup setup);
@@ -77,10 +83,16 @@ public:
     // The report's pages as the options and the job now stand.
     ReportBuild buildReportPages(const std::optional<PaperType>& paper,
                                  std::optional<double> logoAspect);
+    // "Save Project": answers true when the project file was written.
+    bool saveProjectCommand();
 
     const Job& job() const { return job_; }
     const WellInfo& wellInfo() const { return wellInfo_; }
     const JobLog& jobLog() const { return jobLog_; }
+    const StopGradients& gradients() const { return gradients_; }
+    GradientPage& gradientPage() { return *gradientPage_; }
+    // What a project file keeps of the job as it stands.
+    ProjectState projectState() const;
     const MainCommands& commands() const { return commands_; }
     ReportInfoPages& reportInfo() { return *reportInfo_; }
     MergePages& mergePages() { return *mergePages_; }
@@ -102,6 +114,7 @@ private:
     void createStatusBar();
     void connectCommands();
     void connectMergeCommands();
+    void connectGradientCommands();
     void showMergeTab(bool shown);
     void applySettings();
     void storeSettings();
@@ -124,6 +137,7 @@ private:
     Job job_;
     WellInfo wellInfo_;
     JobLog jobLog_;
+    StopGradients gradients_;
     Settings settings_;
     MainCommands commands_;
     QTabWidget* pages_ = nullptr;
@@ -132,6 +146,7 @@ private:
     BaseDepthChart* chart1_ = nullptr;
     BaseTimeChart* chart2_ = nullptr;
     ReportInfoPages* reportInfo_ = nullptr;
+    GradientPage* gradientPage_ = nullptr;
     MergePages* mergePages_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     TfrmPreview* reportWindow_ = nullptr;

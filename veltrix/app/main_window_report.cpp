@@ -1,7 +1,6 @@
 // The main window's side of the report and the plot reducers: what the report is built from,
 // the chart pictures saved for it, the report window and the three reducer windows.
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -9,6 +8,8 @@
 #include "veltrix/app/base_time_chart.h"
 #include "veltrix/app/chart_picture_files.h"
 #include "veltrix/app/company_logo_box.h"
+#include "veltrix/app/gradient_chart.h"
+#include "veltrix/app/gradient_page.h"
 #include "veltrix/app/main_window.h"
 #include "veltrix/app/merge_pages.h"
 #include "veltrix/app/reducer_window.h"
@@ -18,15 +19,6 @@
 
 namespace veltrix {
 namespace {
-
-// The memo's lines: none when empty, no extra line after a final line break.
-std::vector<std::string> linesOf(const QPlainTextEdit& memo) {
-    std::vector<std::string> lines;
-    QStringList texts = memo.toPlainText().split(QLatin1Char('\n'));
-    if (!texts.isEmpty() && texts.back().isEmpty()) texts.removeLast();
-    for (const QString& line : texts) lines.push_back(line.toStdString());
-    return lines;
-}
 
 bool choosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer);
@@ -65,6 +57,7 @@ ReportAvailability TVedadizizo::reportAvailability() const {
     availability.speedPoints = !sets.Speed.empty();
     availability.depthTimePoints = !sets.Depth.empty();
     availability.pressurePoints = !sets.Pressure.empty();
+    availability.pressureGradientPoints = !gradients_.plot.pressure.empty();
     availability.mergeTabShown = pages_->isTabVisible(pages_->indexOf(mergePages_));
     availability.selectedRunShown = !mergePages_->selectedRun().isHidden();
     availability.cclOrRtdPoints = !sets.CCL.empty() || !sets.BHT.empty();
@@ -78,6 +71,8 @@ QCustomPlot* TVedadizizo::chartOfPicture(ChartPictureNumber number) const {
             return chart1_;
         case ChartPictureNumber::DepthVsTime:
             return chart2_;
+        case ChartPictureNumber::GradientPlot:
+            return &gradientPage_->chart();
         case ChartPictureNumber::WholeMerge:
             return &mergePages_->wholeMerge();
         case ChartPictureNumber::SelectedRun:
@@ -121,8 +116,7 @@ ReportBuild TVedadizizo::buildReportPages(const std::optional<PaperType>& paper,
     if (!options) return ReportBuild{{paperAt(kDefaultPaperIndex), {}, {}}, options.error()};
     const rvx::Result<std::filesystem::path> folder = pictureFolder_->path();
     if (!folder) return ReportBuild{{paperAt(options->paperIndex), {}, {}}, folder.error()};
-    static const GradientTable noGradients;
-    const std::vector<std::string> comments = linesOf(reportInfo_->comments());
+    const std::vector<std::string> comments = reportInfo_->commentLines();
     SeriesShown shown;
     shown.pressure = !job_.data.Pressure.empty();
     shown.temperature = !job_.data.Temperature.empty();
@@ -132,7 +126,7 @@ ReportBuild TVedadizizo::buildReportPages(const std::optional<PaperType>& paper,
                             wellInfo_,
                             jobLog_,
                             comments,
-                            noGradients,
+                            gradients_.table,
                             *options,
                             shown,
                             !job_.mergeRun.empty(),

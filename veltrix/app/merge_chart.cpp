@@ -4,6 +4,7 @@
 #include "common/text_catalogue.h"
 #include "veltrix/app/chart_support.h"
 #include "veltrix/app/date_time_conversion.h"
+#include "veltrix/app/merge_marks.h"
 
 namespace veltrix {
 namespace {
@@ -62,6 +63,7 @@ MergeChart::MergeChart(const Job& job, QWidget* parent) : DataChart(job, parent)
     colourAxis(*axes_[TensionAxis], seriesColour::tension);
     axes_[CclAxis]->setLabel(text("CCL (counts)"));
     axes_[SpinnerAxis]->setLabel(text("Spinner (rev/sec)"));
+    new MergeMarks(*this, job);
 }
 
 const DataSet& MergeChart::dataSetOf(Series series) const {

@@ -20,11 +20,15 @@ enum MergeAxis {
 
 using MergeAxes = std::array<QCPAxis*, MergeAxisCount>;
 
-// Adds the axes to the chart's axis rect: speed, tension, temperature and pressure on the left,
-// depth, CCL and spinner on the right, each side from the plot outward.
+// Adds the axes to the chart's axis rect, stacked outward from the plot. On the left, speed and
+// tension share the edge, speed over the lower half and tension over the upper half of the plot
+// (each series is drawn in its half, a narrow band apart), then temperature, then pressure; on
+// the right depth, then CCL, then spinner.
 MergeAxes createMergeAxes(QCPAxisRect& rect);
 
-// Shows the axes that carry a shown series and fits each to its series.
+// Shows the axes that carry a shown series, fits each to its series and stacks them: each axis
+// takes the room its labels and title need, so an axis without a shown series takes none and
+// the axes outside it move in. Temperature starts outside the wider of speed and tension.
 void layOutMergeAxes(QCustomPlot& chart, const MergeAxes& axes);
 
 }  // namespace veltrix

@@ -1,6 +1,8 @@
 #include "veltrix/app/merge_pages.h"
 
 #include "common/text_catalogue.h"
+#include "veltrix/merge/event_marking.h"
+#include "veltrix/merge/event_sync.h"
 #include "veltrix/merge/las_file.h"
 #include "veltrix/merge/merge_all.h"
 #include "veltrix/merge/merge_plot_commands.h"
@@ -9,6 +11,24 @@
 
 namespace veltrix {
 namespace {
+
+// The gauge a picked point belongs to; depth, speed and tension points pick the run instead.
+std::optional<GaugeSeries> gaugeSeriesOf(MergeChart::Series series) {
+    switch (series) {
+        case MergeChart::Pressure_m:
+            return GaugeSeries::Pressure_m;
+        case MergeChart::Temp_m:
+            return GaugeSeries::Temp_m;
+        case MergeChart::CCL_m:
+            return GaugeSeries::CCL_m;
+        case MergeChart::RTD_m:
+            return GaugeSeries::RTD_m;
+        case MergeChart::Spinner_m:
+            return GaugeSeries::Spinner_m;
+        default:
+            return std::nullopt;
+    }
+}
 
 QString text(const char* english) {
     return QString::fromStdString(rvx::trText("Veltrix", english));
@@ -71,10 +91,10 @@ void MergePages::showBaseDepth() {
 
 void MergePages::pickPoint(MergeChart::Series series, std::size_t index,
                            Qt::KeyboardModifiers modifiers) {
-    const bool runPoint = series == MergeChart::Depth_m || series == MergeChart::Speed_m ||
-                          series == MergeChart::Tension_m;
-    // Points of the gauge series mark events for synchronisation, not run points.
-    if (!runPoint) return;
+    if (const std::optional<GaugeSeries> gauge = gaugeSeriesOf(series)) {
+        if (markEvent(job_, *gauge, index, port_)) chart4_->replot();
+        return;
+    }
     const RunPick picked =
         pickRunPoint(job_, index, modifiers.testFlag(Qt::ControlModifier), port_);
     if (picked == RunPick::Unchanged) return;
@@ -84,6 +104,12 @@ void MergePages::pickPoint(MergeChart::Series series, std::size_t index,
         Q_EMIT runMerged();
     }
     Q_EMIT mergeStateChanged();
+}
+
+void MergePages::syncEvents() {
+    if (!veltrix::syncEvents(job_, port_)) return;
+    // The data sets' times moved in place; every chart showing them draws them again.
+    Q_EMIT clocksChanged();
 }
 
 void MergePages::showRun() {

@@ -32,6 +32,8 @@ public:
     void deleteSelectedRun();
     void clearMergePlot();
     void setIncludePseudoDensity(bool include);
+    // "Sync Events": the marked gauge clocks corrected over the selected run and redrawn.
+    void syncEvents();
     void saveLasFile(const WellInfo& wellInfo);
 
 Q_SIGNALS:
@@ -41,6 +43,8 @@ Q_SIGNALS:
     void mergeStateChanged();
     // A run was merged: status panel 3 shows the project name.
     void runMerged();
+    // "Sync Events" moved gauge times: the charts showing them are to be redrawn.
+    void clocksChanged();
 
 private:
     void pickPoint(MergeChart::Series series, std::size_t index, Qt::KeyboardModifiers modifiers);

@@ -31,10 +31,25 @@ QString confirmCaption() {
     return QString::fromStdString(rvx::trText("Veltrix", "Confirm"));
 }
 
-QString filterText(const rvx::FileChoice& choice) {
+QStringList filterList(const rvx::FileChoice& choice) {
     QStringList filters;
     for (const std::string& filter : choice.filters) filters << QString::fromStdString(filter);
-    return filters.join(QStringLiteral(";;"));
+    return filters;
+}
+
+using FileDialog = QString (*)(QWidget*, const QString&, const QString&, const QString&, QString*,
+                               QFileDialog::Options);
+
+// Opens the dialog on the choice's filter and reports the filter a file was chosen with.
+QString chooseWith(FileDialog dialog, QWidget* parent, const rvx::FileChoice& choice,
+                   QFileDialog::Options options) {
+    const QStringList filters = filterList(choice);
+    QString selected = filters.value(choice.filterIndex - 1);
+    const QString path = dialog(parent, QString::fromStdString(choice.title),
+                                QString::fromStdString(choice.initialPath),
+                                filters.join(QStringLiteral(";;")), &selected, options);
+    if (!path.isEmpty() && choice.filterChosen) choice.filterChosen(filters.indexOf(selected) + 1);
+    return path;
 }
 
 std::optional<std::string> chosen(const QString& path) {
@@ -81,15 +96,13 @@ YesNoCancel QtUserPort::askYesNoCancel(std::string_view text) {
 }
 
 std::optional<std::string> QtUserPort::chooseOpenFile(const rvx::FileChoice& choice) {
-    return chosen(QFileDialog::getOpenFileName(parent_, QString::fromStdString(choice.title),
-                                               QString::fromStdString(choice.initialPath),
-                                               filterText(choice)));
+    return chosen(chooseWith(&QFileDialog::getOpenFileName, parent_, choice, {}));
 }
 
+// Every save of the office program asks its own question about an existing file.
 std::optional<std::string> QtUserPort::chooseSaveFile(const rvx::FileChoice& choice) {
-    return chosen(QFileDialog::getSaveFileName(parent_, QString::fromStdString(choice.title),
-                                               QString::fromStdString(choice.initialPath),
-                                               filterText(choice)));
+    return chosen(chooseWith(&QFileDialog::getSaveFileName, parent_, choice,
+                             QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<std::string> QtUserPort::chooseFolder(const rvx::FileChoice& choice) {

@@ -105,6 +105,8 @@ QWidget* ReportConfigurationPage::createPlotsPage() {
     layout->addWidget(ccl, 1, 1);
     layout->addWidget(spinner, 2, 0);
     layout->setRowStretch(3, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
     return page;
 }
 
@@ -137,18 +139,17 @@ QWidget* ReportConfigurationPage::createSideColumn() {
     return column;
 }
 
-QCheckBox* ReportConfigurationPage::addOption(ReportOption option, const char* caption,
-                                              QWidget* parent) {
+void ReportConfigurationPage::addOption(ReportOption option, const char* caption,
+                                        QWidget* parent) {
     auto* box = new QCheckBox(text(caption), parent);
     box->setObjectName(QString::fromLatin1(kBoxNames[slot(option)]));
     boxes_[slot(option)] = box;
     parent->layout()->addWidget(box);
     connect(box, &QCheckBox::toggled, this,
             [this, option](bool checked) { optionToggled(option, checked); });
-    return box;
 }
 
-QWidget* ReportConfigurationPage::addDataPointsOption(DataReport report, const char* editName,
+void ReportConfigurationPage::addDataPointsOption(DataReport report, const char* editName,
                                                       QWidget* parent) {
     addOption(optionOf(report), "Print List of Data Points", parent);
     auto* row = new QWidget(parent);
@@ -165,7 +166,6 @@ QWidget* ReportConfigurationPage::addDataPointsOption(DataReport report, const c
     row->setVisible(false);
     everyEdits_[slot(report)] = edit;
     everyRows_[slot(report)] = row;
-    return row;
 }
 
 void ReportConfigurationPage::optionToggled(ReportOption option, bool checked) {

@@ -54,8 +54,8 @@ private:
     QWidget* createWellInformationPage();
     QWidget* createPlotsPage();
     QWidget* createSideColumn();
-    QCheckBox* addOption(ReportOption option, const char* caption, QWidget* parent);
-    QWidget* addDataPointsOption(DataReport report, const char* editName, QWidget* parent);
+    void addOption(ReportOption option, const char* caption, QWidget* parent);
+    void addDataPointsOption(DataReport report, const char* editName, QWidget* parent);
     void optionToggled(ReportOption option, bool checked);
 
     Availability availability_;

@@ -1,6 +1,7 @@
 #include "veltrix/app/report_info_pages.h"
 
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -51,6 +52,14 @@ void ReportInfoPages::reloadWellInfo(bool wideValues) {
 
 void ReportInfoPages::reloadWellInfo() {
     wellInfoModel_->reload();
+}
+
+std::vector<std::string> ReportInfoPages::commentLines() const {
+    std::vector<std::string> lines;
+    QStringList texts = configuration_->comments().toPlainText().split(QLatin1Char('\n'));
+    if (!texts.isEmpty() && texts.back().isEmpty()) texts.removeLast();
+    for (const QString& line : texts) lines.push_back(line.toStdString());
+    return lines;
 }
 
 void ReportInfoPages::reloadJobLog() {

@@ -43,6 +43,8 @@ public:
     ReportConfigurationPage& reportConfiguration() { return *configuration_; }
     CompanyLogoBox& logo() { return configuration_->logo(); }
     QPlainTextEdit& comments() { return configuration_->comments(); }
+    // The comments as lines: none when empty, no extra line after a final line break.
+    std::vector<std::string> commentLines() const;
 
 private:
     GridModel<WellInfo>* wellInfoModel_;

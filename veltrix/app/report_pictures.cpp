@@ -5,6 +5,11 @@
 
 #include "common/text_catalogue.h"
 
+// The cover picture is a resource of this static library: it must be registered by hand.
+static void registerReportResources() {
+    Q_INIT_RESOURCE(report);
+}
+
 namespace veltrix {
 namespace {
 
@@ -13,6 +18,8 @@ const char* const kCoverPicture = ":/report/cover.svg";
 }  // namespace
 
 ReportPictures::ReportPictures(const QString& logoPath) {
+    static const bool registered = (registerReportResources(), true);
+    static_cast<void>(registered);
     if (!logoPath.isEmpty()) logo_.load(logoPath);
 }
 

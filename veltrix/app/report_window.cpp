@@ -61,6 +61,8 @@ TfrmPreview::TfrmPreview(rvx::UserPort& port, ReportWindowSetup setup, QWidget* 
     setWindowTitle(QStringLiteral("frmPreview"));
     resize(900, 700);
     printer_->setFullPage(true);
+    // The preview only records pages; printing uses a printer of its own.
+    printer_->setOutputFormat(QPrinter::PdfFormat);
     preview_ = new QPrintPreviewWidget(printer_.get(), this);
     preview_->setObjectName(QStringLiteral("PrintPreview"));
     view_ = preview_->findChild<QGraphicsView*>();
@@ -195,6 +197,7 @@ void TfrmPreview::nextPage() {
 }
 
 void TfrmPreview::setZoom(int choice) {
+    zoom_->setCurrentIndex(choice);
     switch (choice) {
         case Zoom50:
         case Zoom100:

@@ -22,6 +22,8 @@ public:
     double operator[](std::size_t index) const { return values_[index]; }
     std::span<const double> values() const { return values_; }
     std::uint64_t version() const { return version_; }
+    // Values the column has room for: what it costs in memory.
+    std::size_t capacity() const { return values_.capacity(); }
 
     void append(double value);
     void set(std::size_t index, double value);

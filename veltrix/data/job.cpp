@@ -62,6 +62,7 @@ void Job::clear() {
     files = {};
     units.pressure.clear();
     units.temperature.clear();
+    units.rtd.clear();
     units.spinner.clear();
     trackerSerial.clear();
     toolString.reset();
@@ -71,9 +72,7 @@ void Job::clear() {
     eventMarks = {};
     mergeRun = {};
     syncPoints.clear();
-    const bool rvxLoaded = flags.rvxLoaded;
     flags = {};
-    flags.rvxLoaded = rvxLoaded;
 }
 
 bool admitLoad(const Job& job, DataKind kind, rvx::UserPort& port) {

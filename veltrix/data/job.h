@@ -56,6 +56,8 @@ struct JobUnits {
     std::string tension = "lb/ft";
     std::string pressure;
     std::string temperature;
+    // The borehole (RTD) temperature, from a CCL/RTD or RVX file.
+    std::string rtd;
     std::string spinner;
 };
 
@@ -76,7 +78,8 @@ struct JobFlags {
     bool dataLoaded = false;
     bool projectLoading = false;
     bool merged = false;
-    // The gauge data came from one RVX data file with one clock; lowered only at start-up.
+    // The gauge data came from one RVX data file with one clock. Clear lowers it: gauge files
+    // loaded afterwards have clocks of their own.
     bool rvxLoaded = false;
 };
 
@@ -124,7 +127,7 @@ struct Job {
 
     // Back to the empty job: data sets, point counts, start times, file names, the units and
     // serial read from files, tie points, the tool string (back to its reference bar), the merge
-    // selection, event marks, merge run and sync points, and the flags except RVX-loaded. Depth
+    // selection, event marks, merge run and sync points, and the flags (RVX-loaded too). Depth
     // units, CCL gain, depth interval, date order, data folder and the two merge options are the
     // user's and survive.
     void clear();

@@ -15,7 +15,8 @@ public:
     static constexpr int columnCount = Columns;
     using Row = std::array<std::string, Columns>;
 
-    explicit TextGrid(int rows = 0) : rows_(static_cast<std::size_t>(rows)) {}
+    TextGrid() = default;
+    explicit TextGrid(int rows) : rows_(static_cast<std::size_t>(rows)) {}
 
     int rowCount() const { return static_cast<int>(rows_.size()); }
     bool contains(int row, int column) const {

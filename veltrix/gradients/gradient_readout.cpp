@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/number_format.h"
+#include "common/text_catalogue.h"
 
 namespace veltrix {
 namespace {
@@ -30,12 +31,14 @@ std::optional<GradientReadout> gradientReadout(const GradientPlot& plot, double 
     };
     const auto valueAt = [&](const std::vector<GradientPoint>& points, const char* label,
                              const std::string& unit) {
-        return *index < points.size() ? label + number(points[*index].value) + " " + unit
-                                      : std::string();
+        return *index < points.size()
+                   ? rvx::trText("Gradients", label) + number(points[*index].value) + " " + unit
+                   : std::string();
     };
-    return GradientReadout{valueAt(plot.pressure, "Press Grad: ", units.pressure),
-                           valueAt(plot.temperature, "Temp Grad: ", units.temperature),
-                           "Depth: " + number(found[*index].depth) + " " + units.depth};
+    return GradientReadout{
+        valueAt(plot.pressure, "Press Grad: ", units.pressure),
+        valueAt(plot.temperature, "Temp Grad: ", units.temperature),
+        rvx::trText("Gradients", "Depth: ") + number(found[*index].depth) + " " + units.depth};
 }
 
 }  // namespace veltrix

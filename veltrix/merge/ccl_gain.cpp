@@ -12,8 +12,7 @@ void askCclGain(Job& job, rvx::UserPort& port) {
     if (answer == kPromptCancelled) return;
     const std::optional<double> gain = enteredNumber(answer, separator, port);
     if (!gain) return;
-    // A gain of 0 would wipe every collar; it stands for "back to the default".
-    job.cclGain = *gain == 0 ? kDefaultCclGain : *gain;
+    job.cclGain = cclGainFor(*gain);
 }
 
 }  // namespace veltrix

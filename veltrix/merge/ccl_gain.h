@@ -10,4 +10,10 @@ namespace veltrix {
 // values while they are read, so data already loaded keeps the gain it was read with.
 void askCclGain(Job& job, rvx::UserPort& port);
 
+// The gain an entered value stands for: a gain of 0 would wipe every collar, so 0 means the
+// default 0.05.
+inline double cclGainFor(double entered) {
+    return entered == 0 ? kDefaultCclGain : entered;
+}
+
 }  // namespace veltrix

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/number_parse.h"
 #include "common/text_catalogue.h"
 #include "veltrix/data/job.h"
 #include "veltrix/data/value_prompt.h"
@@ -20,7 +19,7 @@ void askDepthInterval(Job& job, rvx::UserPort& port) {
         promptValue(port, rvx::trText("Merge", "Enter new Depth Interval value."),
                     job.depthInterval, separator);
     if (answer == kPromptCancelled) return;
-    const std::optional<double> interval = rvx::parseDouble(answer, separator);
+    const std::optional<double> interval = enteredNumber(answer, separator, port);
     if (!interval) return;
     if (const rvx::Status checked = checkDepthInterval(*interval); !checked) {
         port.showError(checked.error().message);

@@ -17,8 +17,8 @@ inline constexpr double kSmallestDepthInterval = 0.001;
 rvx::Status checkDepthInterval(double interval);
 
 // "Depth Step Value (LAS file)": asks "Enter new Depth Interval value." with the current
-// interval. Cancel or a text that is not a number leave it unchanged; a number below the smallest
-// step is refused with a message and leaves it unchanged too.
+// interval. Cancel leaves it unchanged; a text that is not a number, or a number below the
+// smallest step, is reported and leaves it unchanged too.
 void askDepthInterval(Job& job, rvx::UserPort& port);
 
 }  // namespace veltrix

@@ -1,6 +1,5 @@
 #include "veltrix/merge/las_document.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "common/date_format.h"
@@ -8,6 +7,7 @@
 #include "common/number_format.h"
 #include "veltrix/data/job.h"
 #include "veltrix/merge/las_header_line.h"
+#include "veltrix/merge/las_number.h"
 
 namespace veltrix {
 namespace {
@@ -62,15 +62,7 @@ public:
     void header(std::string_view mnemonic, std::string_view data, std::string_view description) {
         line(lasHeaderLine(mnemonic, data, description));
     }
-    // "%11.3f": three decimals, right-aligned in eleven characters, always with ".".
-    void value(double number) {
-        char digits[64];
-        const auto written = std::to_chars(std::begin(digits), std::end(digits), number,
-                                           std::chars_format::fixed, 3);
-        const auto length = static_cast<std::size_t>(written.ptr - digits);
-        if (length < 11) text_.append(11 - length, ' ');
-        text_.append(digits, length);
-    }
+    void value(double number) { appendLasValue(text_, number); }
     void raw(std::string_view text) { text_ += text; }
     std::string take() && { return std::move(text_); }
     void reserve(std::size_t size) { text_.reserve(size); }

@@ -9,14 +9,22 @@ namespace veltrix {
 
 inline constexpr const char* wellInfoTemplateName = "Well_info.txt";
 
+// Where the template is looked for: beside the program, which ships one, then in the person's
+// own folder, where a missing template is written. An empty folder is not looked in.
+struct WellInfoTemplateFolders {
+    std::filesystem::path program;
+    std::filesystem::path user;
+};
+
 struct WellInfoFromTemplate {
     WellInfo info;
     // True when the rows came from the template file (the grid then widens its value column).
     bool readFromFile = false;
 };
 
-// The well information grid of a new job, from "Well_info.txt" in the folder. Without that file
-// the person is told, the default labels are used and written as the template for next time.
-WellInfoFromTemplate loadWellInfoTemplate(const std::filesystem::path& folder, rvx::UserPort& port);
+// The well information grid of a new job, from the first "Well_info.txt" found. Without one the
+// person is told, the default labels are used and written to the user's folder for next time.
+WellInfoFromTemplate loadWellInfoTemplate(const WellInfoTemplateFolders& folders,
+                                          rvx::UserPort& port);
 
 }  // namespace veltrix

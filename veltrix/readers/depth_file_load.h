@@ -5,17 +5,9 @@
 #include "common/user_port.h"
 #include "veltrix/data/job.h"
 #include "veltrix/readers/depth_file_reader.h"
+#include "veltrix/readers/load_outcome.h"
 
 namespace veltrix {
-
-enum class LoadOutcome {
-    Refused,    // the kind was loaded already: nothing changed
-    Cancelled,  // no file was chosen: nothing changed
-    NotFound,   // the file does not exist or cannot be opened: nothing changed
-    StartDate,  // the start could not be parsed: no points
-    Stopped,    // a data line could not be read: the points before it are in the job
-    Loaded      // the whole file is in the job
-};
 
 struct DepthLoad {
     LoadOutcome outcome = LoadOutcome::Refused;

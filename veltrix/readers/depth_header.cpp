@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/fixed_text.h"
+#include "veltrix/readers/header_text.h"
 
 namespace veltrix {
 namespace {
@@ -14,33 +15,8 @@ std::string_view field(std::string_view line, std::size_t position, std::size_t 
     return position < line.size() ? line.substr(position, length) : std::string_view{};
 }
 
-// The text after the first ":" (the whole line when there is none).
-std::string_view afterColon(std::string_view line) {
-    const std::size_t colon = line.find(':');
-    return colon == std::string_view::npos ? line : line.substr(colon + 1);
-}
-
-// The start date-time of a start line: the 22 characters after the first ":".
-std::string startAfterColon(std::string_view line) {
-    return std::string(field(afterColon(line), 0, 22));
-}
-
 std::string lastCharacters(std::string_view line, std::size_t count) {
     return std::string(line.substr(line.size() - std::min(count, line.size())));
-}
-
-// The first blank-separated token and the trimmed rest of the text.
-std::pair<std::string_view, std::string_view> firstToken(std::string_view text) {
-    text = rvx::trim(text);
-    const std::size_t end = std::min(text.find(' '), text.size());
-    return {text.substr(0, end), rvx::trim(text.substr(end))};
-}
-
-std::string withoutParentheses(std::string_view text) {
-    std::string result;
-    std::ranges::copy_if(text, std::back_inserter(result),
-                         [](char c) { return c != '(' && c != ')'; });
-    return result;
 }
 
 void removeParentheses(DepthUnitTexts& units) {

@@ -11,11 +11,6 @@ namespace {
 
 constexpr const char* kContext = "DepthFile";
 
-bool fileWasOpened(LoadOutcome outcome) {
-    return outcome == LoadOutcome::StartDate || outcome == LoadOutcome::Stopped ||
-           outcome == LoadOutcome::Loaded;
-}
-
 }  // namespace
 
 WellInfoChanges depthWellInfoChanges(const DepthLoad& load, const Job& job) {

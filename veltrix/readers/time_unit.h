@@ -4,7 +4,7 @@
 
 namespace veltrix {
 
-// How the times of a depth file's data lines are written, from the time unit token.
+// How the times of a file's data lines are written, from the time unit token.
 enum class TimeUnit {
     Seconds,   // elapsed seconds since the start
     Hours,     // elapsed hours since the start
@@ -12,6 +12,11 @@ enum class TimeUnit {
     None       // an unknown token: no time is derived, every point gets time 0
 };
 
-TimeUnit timeUnitOf(std::string_view token);
+// The readers accept different forms of the token: gauge files come in English, Spanish and
+// German, and the CCL/RTD reader knows no foreign hours.
+enum class TimeTokenReader { Depth, Pressure, CclRtd, Spinner, Rvx };
+
+// The token is compared ignoring case.
+TimeUnit timeUnitOf(std::string_view token, TimeTokenReader reader = TimeTokenReader::Depth);
 
 }  // namespace veltrix

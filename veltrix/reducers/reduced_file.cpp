@@ -105,6 +105,7 @@ ReducedFileHeader reducedFileHeaderOf(const Job& job, ReducerKind kind, std::str
     header.depthUnit = job.units.depth;
     header.pressureUnit = job.units.pressure;
     header.temperatureUnit = job.units.temperature;
+    header.rtdUnit = job.units.rtd;
     header.cclGain = job.cclGain;
     switch (kind) {
         case ReducerKind::Depth:

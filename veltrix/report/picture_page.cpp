@@ -8,7 +8,8 @@ namespace veltrix {
 namespace {
 
 constexpr int kPictureTitleTop = 4000;
-constexpr int kPictureTop = 4500;
+// The square starts clear of its title, which is taller than the half centimetre left above it.
+constexpr int kPictureTop = kPictureTitleTop + kTitleHeight + 167;
 
 }  // namespace
 

@@ -57,6 +57,7 @@ ReportBuild buildReport(const ReportInput& input) {
     if (options.has(ReportOption::CoverPage)) writeCoverPage(pages, input);
     if (options.has(ReportOption::WellInformation)) writeWellInformation(pages, input);
     if (options.has(ReportOption::JobLog)) writeJobLog(pages, input);
+    if (options.has(ReportOption::ToolString)) writeToolString(pages, input);
     ReportBuild build{{paper, pages.geometry(), {}}, std::nullopt};
     if (rvx::Status pictures = writePictures(pages, input); !pictures) {
         build.stop = pictures.error();

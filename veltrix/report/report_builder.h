@@ -14,8 +14,8 @@ struct ReportBuild {
     std::optional<rvx::Error> stop;
 };
 
-// Builds the pages of the report in their order: cover page, well information, job log, the
-// pictures of speed against depth, depth against time, CCL, spinner, pressure and the gradient
+// Builds the pages of the report in their order: cover page, well information, job log, tool
+// string, the pictures of speed against depth, depth against time, CCL, spinner, pressure and the gradient
 // plot, the gradient table, the whole-merge and selected-run pictures, then the lists of data
 // points (depth, CCL, spinner, pressure, merge). Each section starts on a new page unless
 // nothing has been written on the current one.

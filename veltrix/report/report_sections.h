@@ -20,6 +20,9 @@ void writeWellInformation(PageWriter& pages, const ReportInput& input);
 // The job log rows that have a time; nothing when the first row has none.
 void writeJobLog(PageWriter& pages, const ReportInput& input);
 
+// The tools of the tool string with their top and bottom below the depth reference.
+void writeToolString(PageWriter& pages, const ReportInput& input);
+
 // The stops of the gradient table; nothing when the first stop has no depth.
 void writeGradientTable(PageWriter& pages, const ReportInput& input);
 

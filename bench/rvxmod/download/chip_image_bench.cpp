@@ -72,7 +72,7 @@ std::vector<Bytes> chipImage() {
 }
 
 // Decodes every block of the chip image and appends each sector to the job's file.
-void downloadChip(benchmark::State& state, const TToolChain& tools, int downloadMode,
+void downloadChip(benchmark::State& state, const TToolChain& tools, DownloadMode downloadMode,
                   const SampleConverter& converter, TimeColumn time = TimeColumn::Hours) {
     const std::vector<Bytes> image = chipImage();
     const std::filesystem::path path =
@@ -108,17 +108,17 @@ void downloadChip(benchmark::State& state, const TToolChain& tools, int download
 }
 
 void BM_DownloadChipRawCounts(benchmark::State& state) {
-    downloadChip(state, toolString(), 0, testing::LinearConverter{});
+    downloadChip(state, toolString(), DownloadMode::RawCounts, testing::LinearConverter{});
 }
 void BM_DownloadChipRealValuesLinear(benchmark::State& state) {
-    downloadChip(state, toolString(), 1, testing::LinearConverter{});
+    downloadChip(state, toolString(), DownloadMode::RealValues, testing::LinearConverter{});
 }
 void BM_DownloadChipRealValuesCoefficients(benchmark::State& state) {
-    downloadChip(state, calibratedToolString(), 1,
+    downloadChip(state, calibratedToolString(), DownloadMode::RealValues,
                  CalibratedConverter(CalculationMethod::Coefficients));
 }
 void BM_DownloadChipRealValuesRealTime(benchmark::State& state) {
-    downloadChip(state, calibratedToolString(), 1,
+    downloadChip(state, calibratedToolString(), DownloadMode::RealValues,
                  CalibratedConverter(CalculationMethod::Coefficients), TimeColumn::RealTime);
 }
 

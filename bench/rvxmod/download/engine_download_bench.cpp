@@ -55,7 +55,7 @@ void BM_DownloadAt230400Baud(benchmark::State& state) {
     DownloadSettings settings;
     settings.calibration.startupDirectory = folder;
     rvx::DateTime start = 46000.0;
-    ToolMemoryCalSource calFiles(line.link, line.toolString.Memory, line.user);
+    ToolMemoryCalSource calFiles(line.link, line.toolString.Memory);
     const DownloadSession session{line.link, line.toolString, line.buffers.badBlocks,
                                   calFiles,  line.user,       start};
     link::Millis lineTime{0};

@@ -21,16 +21,16 @@ TFormCalDates::TFormCalDates(ToolInfoPanel& panel, rvx::UserPort& user, QWidget*
     connect(&saveButton(), &QPushButton::clicked, this, &TFormCalDates::saveCalDates);
 }
 
-void TFormCalDates::showGrid(const link::CalDateGrid& grid) {
+void TFormCalDates::showGrid(const identity::CalDateGrid& grid) {
     std::vector<std::vector<std::string>> rows;
-    for (const link::CalDateRow& row : grid.rows)
+    for (const identity::CalDateRow& row : grid.rows)
         rows.push_back({row.name, row.identity, row.calDate});
     // The grid's own header row stands for the first row of the form.
     fill(rows, grid.rowCount - 1, {false, false, true});
 }
 
 void TFormCalDates::saveCalDates() {
-    std::vector<link::CalDateRow> rows;
+    std::vector<identity::CalDateRow> rows;
     for (int row = 0; row < grid().rowCount() && !cellText(row, Name).empty(); ++row)
         rows.push_back({cellText(row, Name), cellText(row, Identity), cellText(row, CalDate)});
     ToolSession& session = panel_.session();
@@ -39,10 +39,10 @@ void TFormCalDates::saveCalDates() {
     QPointer<TFormCalDates> self(this);
     panel_.runOnTool(
         [&session, &user, rows] {
-            link::saveSensorCalDates(session.link(), session.toolString(), user, rows);
+            identity::saveSensorCalDates(session.link(), session.toolString(), user, rows);
         },
         [&panel = panel_, self] {
-            if (self) self->showGrid(link::calDatesGrid(panel.session().toolString()));
+            if (self) self->showGrid(identity::calDatesGrid(panel.session().toolString()));
             panel.UpdateToolChainGrid();
         });
 }

@@ -2,7 +2,7 @@
 
 #include "common/user_port.h"
 #include "rvxmod/app/dialogs/editable_grid_form.h"
-#include "rvxmod/link/cal_dates_form.h"
+#include "rvxmod/identity/cal_dates_form.h"
 
 namespace rvxmod::app {
 
@@ -15,7 +15,7 @@ class TFormCalDates : public EditableGridForm {
 public:
     TFormCalDates(ToolInfoPanel& panel, rvx::UserPort& user, QWidget* parent);
 
-    void showGrid(const link::CalDateGrid& grid);
+    void showGrid(const identity::CalDateGrid& grid);
     void saveCalDates();
 
 private:

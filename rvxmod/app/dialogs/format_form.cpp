@@ -105,7 +105,8 @@ void TFormFormat::startFormat() {
     panel_.runOnTool(
         [&session, &user, view, hooks, formatted] {
             *formatted = memory::startFormat(session.link(), session.toolString(),
-                                             session.buffers().badBlocks, user, view, hooks);
+                                             session.buffers().badBlocks, user, view, hooks)
+                             .ok();
         },
         [this, formatted] { finish(*formatted); });
 }

@@ -79,12 +79,12 @@ TFormSaveCals::TFormSaveCals(ToolInfoPanel& panel, rvx::UserPort& user, QWidget*
         for (std::size_t slot = 0; slot < save_.size(); ++slot)
             checked[slot] = save_[slot]->isChecked();
         runStorage([checked](memory::CalStorage& storage, memory::SaveCalsGrid& grid) {
-            memory::saveCalFiles(storage, grid, checked);
+            return memory::saveCalFiles(storage, grid, checked);
         });
     });
     connect(retrieve, &QPushButton::clicked, this, [this] {
         runStorage([](memory::CalStorage& storage, memory::SaveCalsGrid&) {
-            memory::retrieveCals(storage);
+            return memory::retrieveCals(storage);
         });
     });
     connect(deleteAll, &QPushButton::clicked, this, [this] { runStorage(&memory::deleteAllCals); });
@@ -100,7 +100,7 @@ void TFormSaveCals::showGrid() {
         grid_->setItem(r, 0, cell(row.toolName));
         grid_->setItem(r, 1, cell(row.identity));
         QTableWidgetItem* status = cell(row.statusText);
-        if (const auto colour = memory::saveCalsStatusColour(row.status))
+        if (const auto colour = calFileStatusColour(row.status))
             status->setBackground(bgrColour(static_cast<int>(*colour)));
         grid_->setItem(r, 2, status);
         grid_->setItem(r, 3, cell(row.calFileName));
@@ -108,7 +108,7 @@ void TFormSaveCals::showGrid() {
 }
 
 void TFormSaveCals::runStorage(
-    std::function<void(memory::CalStorage&, memory::SaveCalsGrid&)> command) {
+    std::function<rvx::Status(memory::CalStorage&, memory::SaveCalsGrid&)> command) {
     ToolSession& session = panel_.session();
     rvx::UserPort& user = user_;
     // The worker fills a copy; the form may be closed before it is done.
@@ -118,7 +118,8 @@ void TFormSaveCals::runStorage(
         [&session, &user, command, grid] {
             memory::CalStorage storage{session.link(), session.toolString(), user,
                                        session.buffers().backup, session.buffers().keepErased};
-            command(storage, *grid);
+            // Every failure has been shown to the person.
+            (void)command(storage, *grid);
         },
         [&panel = panel_, self, grid] {
             panel.UpdateToolChainGrid();

@@ -25,7 +25,7 @@ public:
 
 private:
     // Runs a cal storage command on the tool session, then shows the grid it leaves.
-    void runStorage(std::function<void(memory::CalStorage&, memory::SaveCalsGrid&)> command);
+    void runStorage(std::function<rvx::Status(memory::CalStorage&, memory::SaveCalsGrid&)> command);
 
     ToolInfoPanel& panel_;
     rvx::UserPort& user_;

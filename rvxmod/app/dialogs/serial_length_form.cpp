@@ -25,16 +25,16 @@ TFormSerialLength::TFormSerialLength(ToolInfoPanel& panel, rvx::UserPort& user, 
     connect(&saveButton(), &QPushButton::clicked, this, &TFormSerialLength::saveData);
 }
 
-void TFormSerialLength::showGrid(const link::SerialLengthGrid& grid) {
+void TFormSerialLength::showGrid(const identity::SerialLengthGrid& grid) {
     std::vector<std::vector<std::string>> rows;
-    for (const link::SerialLengthRow& row : grid.rows)
+    for (const identity::SerialLengthRow& row : grid.rows)
         rows.push_back({row.name, row.code, row.serialNumber, row.toolLength});
     fill(rows, grid.rowCount, {false, false, true, true});
     shownRows_ = grid.rows.size();
 }
 
 void TFormSerialLength::saveData() {
-    std::vector<link::SerialLengthRow> rows;
+    std::vector<identity::SerialLengthRow> rows;
     for (std::size_t i = 0; i < shownRows_; ++i) {
         const int row = static_cast<int>(i);
         rows.push_back({cellText(row, Name), cellText(row, Code), cellText(row, Serial),
@@ -47,13 +47,13 @@ void TFormSerialLength::saveData() {
     QPointer<TFormSerialLength> self(this);
     panel_.runOnTool(
         [&session, &user, rows, saved] {
-            *saved =
-                link::saveSerialNumbersAndLengths(session.link(), session.toolString(), user, rows);
+            *saved = identity::saveSerialNumbersAndLengths(session.link(), session.toolString(),
+                                                           user, rows);
         },
         [&panel = panel_, self, saved] {
             if (!*saved) return;
             panel.UpdateToolChainGrid();
-            if (self) self->showGrid(link::serialLengthGrid(panel.session().toolString()));
+            if (self) self->showGrid(identity::serialLengthGrid(panel.session().toolString()));
         });
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/user_port.h"
 #include "rvxmod/app/dialogs/editable_grid_form.h"
-#include "rvxmod/link/serial_length_form.h"
+#include "rvxmod/identity/serial_length_form.h"
 
 namespace rvxmod::app {
 
@@ -15,7 +15,7 @@ class TFormSerialLength : public EditableGridForm {
 public:
     TFormSerialLength(ToolInfoPanel& panel, rvx::UserPort& user, QWidget* parent);
 
-    void showGrid(const link::SerialLengthGrid& grid);
+    void showGrid(const identity::SerialLengthGrid& grid);
     void saveData();
 
 private:

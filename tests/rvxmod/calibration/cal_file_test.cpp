@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "rvxmod/calibration/cal_identity.h"
-
 namespace rvxmod {
 namespace {
 
@@ -73,15 +71,6 @@ TEST(CalFile, MissingFileIsAnError) {
     const auto file = readTdatFile(kFixtures + "no_such_file.tdat");
     ASSERT_FALSE(file.ok());
     EXPECT_NE(file.error().message.find("no_such_file.tdat"), std::string::npos);
-}
-
-TEST(CalFile, IdentityIsToolCodeAndSerialPaddedToFiveDigits) {
-    ToolObj tool;
-    tool.ToolCode = "RR";
-    tool.SerialNumber = 12;
-    EXPECT_EQ(calIdentity(tool), "RR00012");
-    tool.SerialNumber = 123456;
-    EXPECT_EQ(calIdentity(tool), "RR123456");
 }
 
 }  // namespace

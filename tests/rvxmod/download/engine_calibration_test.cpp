@@ -32,7 +32,7 @@ protected:
 TEST_F(EngineCalibrationTest, BothKindsNameTheRawFileAfterTheChosenOne) {
     const int samples = 600;
     record({{{{{kGauge, kCcl, kRtd}, samples}}, 10, 10}});
-    settings.fileFormat = 2;
+    settings.fileFormat = DownloadMode::Both;
     line.user.paths = {"job.rvx", kGaugeCal, kRtdCal};
 
     const DownloadSummary summary = download(false);
@@ -52,7 +52,7 @@ TEST_F(EngineCalibrationTest, BothKindsNameTheRawFileAfterTheChosenOne) {
 
 TEST_F(EngineCalibrationTest, CancelledCalibrationFallsBackToRawCounts) {
     record({{{{{kGauge, kCcl, kRtd}, 300}}, 10, 10}});
-    settings.fileFormat = 1;
+    settings.fileFormat = DownloadMode::RealValues;
     line.user.paths = {"job.rvx"};  // no cal file chosen
 
     const DownloadSummary summary = download(false);
@@ -77,7 +77,7 @@ TEST_P(EngineToolJoins, MidJob) {
     const int before = 400;
     const int after = 400;
     record({{{{{kCcl, kRtd}, before}, {{kGauge, kCcl, kRtd}, after}}, 10, 10}});
-    settings.fileFormat = 1;
+    settings.fileFormat = DownloadMode::RealValues;
     line.user.paths = {"job.rvx", kRtdCal};
     if (GetParam().calChosen) line.user.paths.push_back(kGaugeCal);
 

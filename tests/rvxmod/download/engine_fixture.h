@@ -38,7 +38,7 @@ protected:
     }
 
     DownloadSummary download(bool allJobs, std::size_t selectedJob = 0) {
-        ToolMemoryCalSource calFiles(*line.link, line.toolString.Memory, line.user);
+        ToolMemoryCalSource calFiles(*line.link, line.toolString.Memory);
         const DownloadSession session{*line.link, line.toolString, line.buffers.badBlocks,
                                       calFiles,   line.user,       startDialogValue};
         return buttonDownloadClick(session, settings,

@@ -65,7 +65,7 @@ TEST_F(GoldenFiles, OneBlockDownloadedAsRawCountsAndRealValues) {
     job.Tools = {makeJobTool(kPiezo, 123), makeJobTool(kCCL, 7), makeJobTool(kRTD, 5),
                  makeJobTool(kSpinner, 42), makeJobTool(kRTD, 6)};
     job.RecordSize = 21;
-    job.DownloadMode = 2;
+    job.DownloadMode = DownloadMode::Both;
     job.JobStart = 46095.375;  // 2026/03/14 09:00:00
     MemoryObj memory;
     memory.Code = "RL";

@@ -122,7 +122,7 @@ TEST_F(RvxWriterTest, ExtraGaugeAndSpinnerColumnsInBothKindsOfFile) {
                {.raw1 = 50000, .raw2 = 10000, .time = 36000},
                {.spinner = 3.0, .time = 36000}});
     addSample({{.raw2 = 20000, .spinner = 1.0, .time = 72000}, {.raw1 = 50000, .time = 72000}, {}});
-    job.DownloadMode = 2;
+    job.DownloadMode = DownloadMode::Both;
     ASSERT_TRUE(save("job.rvx", false, false));
     ASSERT_TRUE(save("job.rvx", false, true));
 
@@ -181,19 +181,21 @@ TEST_F(RvxWriterTest, EachDownloadModeWritesItsFiles) {
     const std::string realUnits =
         "(Hours)      (psiA)          (DegC)          (Collars)      (DegC)          (Revs/Sec)";
     struct Case {
-        int mode;
+        DownloadMode mode;
         std::string chosenFileUnits;
         bool rawCountsFile;
     };
-    for (const Case& c :
-         {Case{0, rawUnits, false}, Case{1, realUnits, false}, Case{2, realUnits, true}}) {
+    for (const Case& c : {Case{DownloadMode::RawCounts, rawUnits, false},
+                          Case{DownloadMode::RealValues, realUnits, false},
+                          Case{DownloadMode::Both, realUnits, true}}) {
         std::filesystem::remove("job.rvx");
         std::filesystem::remove("job_RawCounts.rvx");
         job = jobObj{.DownloadMode = c.mode, .Tools = job.Tools};
         ASSERT_TRUE(writeSector("job.rvx", job, samples, false,
                                 RvxFileContext{memory, options, converter, user}));
-        EXPECT_EQ(lines("job.rvx").at(6), c.chosenFileUnits) << c.mode;
-        EXPECT_EQ(std::filesystem::exists("job_RawCounts.rvx"), c.rawCountsFile) << c.mode;
+        EXPECT_EQ(lines("job.rvx").at(6), c.chosenFileUnits) << static_cast<int>(c.mode);
+        EXPECT_EQ(std::filesystem::exists("job_RawCounts.rvx"), c.rawCountsFile)
+            << static_cast<int>(c.mode);
     }
 }
 

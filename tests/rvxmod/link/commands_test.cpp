@@ -37,15 +37,16 @@ TEST_F(MemoryCommands, LineWrittenIsReadBack) {
     ASSERT_TRUE(send_SetLine(line.link, address));
     ASSERT_TRUE(ReadLine(line.link, address));
     const auto& written = line.link.lineWriteBuffer();
-    EXPECT_EQ(lineBufferBytes(line.link, kLineBytes), Bytes(written.begin(), written.end()));
+    EXPECT_EQ(lineBufferBytes(line.link, geometry::kLineSize),
+              Bytes(written.begin(), written.end()));
     EXPECT_FALSE(line.link.receiver().responseOK());
 }
 
 TEST_F(MemoryCommands, FailedLineReadLeavesZeros) {
     line.link.lineBuffer().fill(7);
     EXPECT_FALSE(ReadLine(line.link, {1, 0, 0, 0}));  // no chip 1 in the demo memory
-    EXPECT_EQ(lineBufferBytes(line.link, kLineBytes), Bytes(kLineBytes, 0));
-    EXPECT_EQ(line.link.lineBuffer()[kLineBytes], 7);
+    EXPECT_EQ(lineBufferBytes(line.link, geometry::kLineSize), Bytes(geometry::kLineSize, 0));
+    EXPECT_EQ(line.link.lineBuffer()[geometry::kLineSize], 7);
 }
 
 TEST_F(MemoryCommands, BlockReadSucceedsAtBothRates) {
@@ -57,7 +58,7 @@ TEST_F(MemoryCommands, BlockReadSucceedsAtBothRates) {
         line.link.lineBuffer().fill(0);
         const Millis start = line.clock.now();
         ASSERT_TRUE(ReadBlock(line.link, {0, 1, 9, 0})) << baud;
-        EXPECT_EQ(lineBufferBytes(line.link, kBlockDataSize), *stored) << baud;
+        EXPECT_EQ(lineBufferBytes(line.link, geometry::kBlockSize), *stored) << baud;
         EXPECT_EQ(line.link.receiver().mode(), ReceiveMode::Ordinary);
         if (baud == kFallbackBaud) {
             EXPECT_GT(line.clock.now() - start, Millis{3000});

@@ -35,7 +35,10 @@ TEST(ConnectToolString, ConnectsAtTheUserRateAndDiscoversTheString) {
     ScriptedUserPort user;
     bool gridsRefreshed = false;
     ConnectHooks hooks;
-    hooks.discovery.updateToolInfoGrids = [&] { return gridsRefreshed = true; };
+    hooks.discovery.updateToolInfoGrids = [&] {
+        gridsRefreshed = true;
+        return rvx::ok();
+    };
 
     const ConnectOutcome outcome =
         connectToolString(line.link, toolString, user, comPort("sim"), hooks);
@@ -60,7 +63,10 @@ TEST(ConnectToolString, FailedFirstDiscoveryRetriedAtTheSlowRateCountsLiveBytesO
     ScriptedUserPort user;
     int refreshes = 0;
     ConnectHooks hooks;
-    hooks.discovery.updateToolInfoGrids = [&] { return ++refreshes > 1; };
+    hooks.discovery.updateToolInfoGrids = [&]() -> rvx::Status {
+        if (++refreshes > 1) return rvx::ok();
+        return rvx::fail(rvx::ErrorKind::Timeout, "scan failed");
+    };
     const ConnectOutcome outcome =
         connectToolString(line.link, toolString, user, comPort("sim"), hooks);
     ASSERT_TRUE(outcome.connected);

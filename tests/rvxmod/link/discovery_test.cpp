@@ -27,7 +27,7 @@ struct Discovered {
 
 void discover(ToolLink& link, Discovered& out, bool quickConnect = false) {
     ToolStringDiscovery discovery(link, out.toolString, out.user);
-    out.result = discovery.connectToSeries(quickConnect);
+    out.result = discovery.connectToSeries(quickConnect).ok();
 }
 
 TEST(ConnectToSeries, FillsTheModelFromTheToolString) {
@@ -166,7 +166,7 @@ protected:
 TEST_F(IdentityEditing, SerialNumbersGoLastToolFirstWithTheMemoryModuleLast) {
     std::vector<IdentityRow> rows = rowsOf(found.toolString);
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i].serialNumber = 1000 + i;
-    ASSERT_TRUE(send_SetSerialNumber(line.link, rows, found.user));
+    ASSERT_TRUE(send_SetSerialNumber(line.link, rows));
     const Bytes payload = payloadOf(line.recorder.writes.back());
     ASSERT_EQ(payload.size(), 8u);
     EXPECT_EQ(payload, (Bytes{0x03, 0xEB, 0x03, 0xEA, 0x03, 0xE9, 0x03, 0xE8}));
@@ -183,10 +183,12 @@ TEST_F(IdentityEditing, SerialNumberAboveSixteenBitsIsRefusedBeforeSending) {
     std::vector<IdentityRow> rows = rowsOf(found.toolString);
     rows[2].serialNumber = 65536;
     const std::size_t written = line.recorder.writes.size();
-    EXPECT_FALSE(send_SetSerialNumber(line.link, rows, found.user));
+    const rvx::Status sent = send_SetSerialNumber(line.link, rows);
+    ASSERT_FALSE(sent);
     EXPECT_EQ(line.recorder.writes.size(), written);
-    EXPECT_EQ(found.user.textsOf(Kind::Error),
-              std::vector<std::string>{"Serial Number can not be greater than 65,535"});
+    EXPECT_EQ(sent.error().kind, rvx::ErrorKind::Refused);
+    EXPECT_EQ(sent.error().message, "Serial Number can not be greater than 65,535");
+    EXPECT_TRUE(found.user.textsOf(Kind::Error).empty()) << "the caller reports";
 }
 
 TEST_F(IdentityEditing, LengthRefreshGivesTheFirstByteToTheMemoryModule) {

@@ -43,7 +43,7 @@ TEST(AnswerFrame, CheckByteMakesTheXorFromTheLengthZero) {
     EXPECT_EQ(seven[2], 0x01);
     EXPECT_EQ(seven[3], 0x2C);
     EXPECT_EQ(xorOf(std::span(seven).subspan(2)), 0);
-    const Bytes block = blockAnswerFrame(Bytes(kBlockDataSize, 0xA5));
+    const Bytes block = blockAnswerFrame(Bytes(geometry::kBlockSize, 0xA5));
     EXPECT_EQ(block.size(), kBlockAnswerSize);
     EXPECT_EQ(xorOf(std::span(block).subspan(2)), 0);
 }

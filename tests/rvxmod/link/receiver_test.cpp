@@ -131,7 +131,7 @@ TEST(Receiver, PartialAnswerBeforeASendDoesNotSpoilTheNextAnswer) {
 }
 
 Bytes blockWith(std::uint8_t seed) {
-    Bytes data(kBlockDataSize);
+    Bytes data(geometry::kBlockSize);
     for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * seed);
     return data;
 }

@@ -29,8 +29,7 @@ void writeTableWithBlock8Bad(sim::FlashImage& flash, int sectors) {
 TEST(BadBlockTable, OneChipMemoryShowsItsSectorsAndTheAbsentChips) {
     MemoryLine line({32});
     writeTableWithBlock8Bad(line.flash(), 2);
-    ASSERT_TRUE(
-        memory::getBBT(*line.link, line.toolString.Memory, line.buffers.badBlocks, line.user));
+    ASSERT_TRUE(memory::getBBT(*line.link, line.toolString.Memory, line.buffers.badBlocks));
 
     std::string sector0(256, '|');
     sector0[8] = 'B';
@@ -54,8 +53,7 @@ TEST(BadBlockTable, SimulatorBadBlocksComeBackThroughTheTable) {
                                              {2, 0, 100, 0}, {2, 0, 101, 0}, {2, 0, 102, 0}};
     for (const auto& at : bad) line.flash().markBad(at);
     sim::writeBadBlockTable(line.flash());
-    ASSERT_TRUE(
-        memory::getBBT(*line.link, line.toolString.Memory, line.buffers.badBlocks, line.user));
+    ASSERT_TRUE(memory::getBBT(*line.link, line.toolString.Memory, line.buffers.badBlocks));
     int badCount = 0;
     for (int chip : {0, 2}) {
         for (int sector = 0; sector < 2; ++sector) {
@@ -86,8 +84,7 @@ TEST_P(MissingTable, IsReportedAndLeavesTheMapClear) {
     line.flash().eraseGroup({0, 0, 0, 0});
     writeLine(line.flash(), 0, head);
 
-    EXPECT_TRUE(
-        memory::getBBT(*line.link, line.toolString.Memory, line.buffers.badBlocks, line.user));
+    EXPECT_TRUE(memory::getBBT(*line.link, line.toolString.Memory, line.buffers.badBlocks));
     EXPECT_TRUE(memory::readBBTable(*line.link, line.toolString, line.buffers.badBlocks, line.user)
                     .empty());
     EXPECT_EQ(line.user.textsOf(Kind::Error),
@@ -100,8 +97,13 @@ INSTANTIATE_TEST_SUITE_P(FirstByte, MissingTable, ::testing::Values(0x00, 0x87, 
 TEST(BadBlockTable, UnreadableTableIsReported) {
     MemoryLine line({32});
     line.lossy->lose = [](std::uint8_t code) { return code == link::kReadLine; };
-    EXPECT_FALSE(
-        memory::getBBT(*line.link, line.toolString.Memory, line.buffers.badBlocks, line.user));
+    const rvx::Status read =
+        memory::getBBT(*line.link, line.toolString.Memory, line.buffers.badBlocks);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().message, "Could not read Bad Block table.");
+    EXPECT_EQ(read.error().kind, rvx::ErrorKind::Timeout);
+    EXPECT_TRUE(memory::readBBTable(*line.link, line.toolString, line.buffers.badBlocks, line.user)
+                    .empty());
     EXPECT_EQ(line.user.textsOf(Kind::Error),
               std::vector<std::string>{"Could not read Bad Block table."});
 }

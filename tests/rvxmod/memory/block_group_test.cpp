@@ -50,8 +50,8 @@ TEST_P(BlockGroupErase, LeavesOnlyTheChosenBlocksErased) {
     memory::KeepErasedList keep;
     for (int b : c.keepErased) ASSERT_TRUE(keep.add(b));
 
-    EXPECT_TRUE(memory::eraseBlockGroup(*line.link, line.user, line.buffers.backup,
-                                        {0, 0, c.block, 0}, c.restore, keep));
+    EXPECT_TRUE(memory::eraseBlockGroup(*line.link, line.buffers.backup, {0, 0, c.block, 0},
+                                        c.restore, keep));
 
     const std::vector<Bytes> after = groupOf(line, first);
     for (int i = 0; i < 8; ++i) {
@@ -61,7 +61,6 @@ TEST_P(BlockGroupErase, LeavesOnlyTheChosenBlocksErased) {
         EXPECT_EQ(after[static_cast<std::size_t>(i)],
                   erased ? kErasedBlock : before[static_cast<std::size_t>(i)]);
     }
-    EXPECT_TRUE(line.user.textsOf(Kind::Error).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockGroupErase, ::testing::ValuesIn(kEraseCases),
@@ -76,9 +75,11 @@ TEST(BlockGroupRestore, FailingMidwayIsReportedAndTheBackupStaysToFinishIt) {
         return code == link::kSetLine && ++lineWrites > 300;  // the link drops out mid-restore
     };
 
-    EXPECT_FALSE(memory::eraseBlockGroup(*line.link, line.user, line.buffers.backup, {0, 0, 3, 0},
-                                         EraseRestore::Others));
-    EXPECT_EQ(line.user.textsOf(Kind::Error), std::vector<std::string>{kLostData});
+    const rvx::Status erased = memory::eraseBlockGroup(*line.link, line.buffers.backup,
+                                                       {0, 0, 3, 0}, EraseRestore::Others);
+    ASSERT_FALSE(erased);
+    EXPECT_EQ(erased.error().message, kLostData);
+    EXPECT_TRUE(line.buffers.backup.restoreFailed());
     EXPECT_NE(groupOf(line, 0)[7], before[7]);
     for (int i = 0; i < 8; ++i) {
         const auto held = line.buffers.backup.block(i);
@@ -86,7 +87,8 @@ TEST(BlockGroupRestore, FailingMidwayIsReportedAndTheBackupStaysToFinishIt) {
     }
 
     line.lossy->lose = nullptr;
-    EXPECT_TRUE(line.buffers.backup.RestoreBlocks(*line.link, line.user, 0, 0, 0, 3));
+    EXPECT_TRUE(line.buffers.backup.RestoreBlocks(*line.link, 0, 0, 0, 3));
+    EXPECT_FALSE(line.buffers.backup.restoreFailed());
     std::vector<Bytes> expected = before;
     expected[3] = kErasedBlock;
     EXPECT_EQ(groupOf(line, 0), expected);
@@ -100,7 +102,7 @@ TEST(BlockGroupRestore, GroupThatCannotBeBackedUpIsNotErased) {
     line.lossy->lose = [&](std::uint8_t code) {
         return code == link::kReadBlock && ++blockReads > 5;
     };
-    EXPECT_FALSE(memory::eraseBlockGroup(*line.link, line.user, line.buffers.backup, {0, 0, 0, 0},
+    EXPECT_FALSE(memory::eraseBlockGroup(*line.link, line.buffers.backup, {0, 0, 0, 0},
                                          EraseRestore::Others));
     EXPECT_EQ(line.buffers.backup.blocksHeld(), 5);
     EXPECT_EQ(groupOf(line, 0), before);

@@ -49,7 +49,7 @@ protected:
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         fillReservedGroup(line_.flash());
-        memory::LoadCalsFromMemoryTool(*line_.link, line_.toolString, line_.user);
+        EXPECT_TRUE(memory::LoadCalsFromMemoryTool(*line_.link, line_.toolString, line_.user));
         grid_ = memory::fillSaveCalsGrid(line_.toolString);
     }
     ~CalStorageTest() override { fs::remove_all(folder_); }
@@ -60,13 +60,17 @@ protected:
         return path.string();
     }
 
-    void save(std::size_t row, const std::string& path) {
+    rvx::Status save(std::size_t row, const std::string& path) {
         std::array<bool, 6> checked{};
         checked[row] = true;
         line_.user.paths.push_back(path);
-        memory::CalStorage storage{*line_.link, line_.toolString, line_.user, line_.buffers.backup,
-                                   line_.buffers.keepErased};
-        memory::saveCalFiles(storage, grid_, checked);
+        memory::CalStorage cals = storage();
+        return memory::saveCalFiles(cals, grid_, checked);
+    }
+
+    memory::CalStorage storage() {
+        return {*line_.link, line_.toolString, line_.user, line_.buffers.backup,
+                line_.buffers.keepErased};
     }
 
     Bytes storedFile(int block) { return memory::storedCalFile(line_.block(0, 0, block)); }
@@ -93,7 +97,7 @@ TEST_P(CalFileSize, LargestFileFillsTheSlotAndOneByteMoreIsRefused) {
         lineWrites += code == link::kSetLine ? 1 : 0;
         return false;
     };
-    save(kRtdRow, path);
+    EXPECT_EQ(save(kRtdRow, path).ok(), GetParam().saved);
     if (GetParam().saved) {
         // 7 neighbours written back, then the file: 16 + 8160 bytes in 128 lines.
         EXPECT_EQ(lineWrites, 7 * 128 + 128);
@@ -118,7 +122,7 @@ TEST_F(CalStorageTest, SavingOneRowKeepsEveryOtherBlockOfTheGroup) {
     std::vector<Bytes> before;
     for (int b = 0; b < 8; ++b) before.push_back(line_.block(0, 0, b));
     const std::string path = kRtdFixture;
-    save(kRtdRow, path);
+    ASSERT_TRUE(save(kRtdRow, path));
     for (int b = 0; b < 8; ++b) {
         if (b != 3) {
             EXPECT_EQ(line_.block(0, 0, b), before[static_cast<std::size_t>(b)]) << b;
@@ -129,14 +133,14 @@ TEST_F(CalStorageTest, SavingOneRowKeepsEveryOtherBlockOfTheGroup) {
 
     // The file comes back byte for byte.
     const fs::path copy = folder_ / "copy.tdat";
-    ASSERT_TRUE(memory::MakeCalFile(*line_.link, line_.user, 3, copy));
+    ASSERT_TRUE(memory::MakeCalFile(*line_.link, 3, copy));
     EXPECT_EQ(*rvx::readTextFile(copy), *contents);
 }
 
 TEST_F(CalStorageTest, FileOfAnotherSensorIsSavedOnlyAfterYes) {
     const std::string path = writeFile("other.tdat", tdatText("RR00999", "2025/05/20", 500));
     line_.user.answers = {false};
-    save(kRtdRow, path);
+    EXPECT_FALSE(save(kRtdRow, path));
     EXPECT_EQ(line_.user.textsOf(Kind::Warning),
               std::vector<std::string>{"You have not selected to save any cal files."});
     EXPECT_EQ(line_.user.textsOf(Kind::YesCancel),
@@ -146,7 +150,7 @@ TEST_F(CalStorageTest, FileOfAnotherSensorIsSavedOnlyAfterYes) {
     EXPECT_NE(storedFile(3).size(), 500U);
 
     line_.user.answers = {true};
-    save(kRtdRow, path);
+    ASSERT_TRUE(save(kRtdRow, path));
     EXPECT_EQ(storedFile(3).size(), 500U);
 }
 
@@ -156,17 +160,18 @@ struct StatusCase {
     std::uint32_t colour;
 };
 
-class CalFileStatus : public CalStorageTest, public ::testing::WithParamInterface<StatusCase> {};
+class StoredFileStatus : public CalStorageTest, public ::testing::WithParamInterface<StatusCase> {};
 
-TEST_P(CalFileStatus, ComparesTheStoredDateWithTheSensors) {
+TEST_P(StoredFileStatus, ComparesTheStoredDateWithTheSensors) {
     line_.toolString.ToolChain[kRtdRow].CalDate = 42064;  // 2015/03/01
-    save(kRtdRow, writeFile("rtd.tdat", tdatText("RR00077", GetParam().fileDate, 300)));
+    ASSERT_TRUE(
+        save(kRtdRow, writeFile("rtd.tdat", tdatText("RR00077", GetParam().fileDate, 300))));
     EXPECT_EQ(grid_.rows[kRtdRow].statusText, GetParam().status);
-    EXPECT_EQ(memory::saveCalsStatusColour(grid_.rows[kRtdRow].status), GetParam().colour);
+    EXPECT_EQ(calFileStatusColour(grid_.rows[kRtdRow].status), GetParam().colour);
     EXPECT_EQ(line_.toolString.ToolChain[kRtdRow].CalBlockIndex, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, CalFileStatus,
+INSTANTIATE_TEST_SUITE_P(Dates, StoredFileStatus,
                          ::testing::Values(StatusCase{"2015/01/10", "Expired", 4534781},
                                            StatusCase{"2015-03-01", "Valid", 910337},
                                            StatusCase{"2015\\04\\01", "Error ", 4534781}));
@@ -175,9 +180,8 @@ TEST_F(CalStorageTest, DeleteAllCalsKeepsBlocksZeroAndOne) {
     const Bytes block0 = line_.block(0, 0, 0);
     const Bytes block1 = line_.block(0, 0, 1);
     line_.user.answers = {true};
-    memory::CalStorage storage{*line_.link, line_.toolString, line_.user, line_.buffers.backup,
-                               line_.buffers.keepErased};
-    memory::deleteAllCals(storage, grid_);
+    memory::CalStorage cals = storage();
+    ASSERT_TRUE(memory::deleteAllCals(cals, grid_));
     EXPECT_EQ(line_.block(0, 0, 0), block0);
     EXPECT_EQ(line_.block(0, 0, 1), block1);
     for (int b = 2; b < 8; ++b) EXPECT_EQ(line_.block(0, 0, b), Bytes(8192, 0xFF));
@@ -186,24 +190,23 @@ TEST_F(CalStorageTest, DeleteAllCalsKeepsBlocksZeroAndOne) {
 }
 
 TEST_F(CalStorageTest, RetrieveCalsWritesEveryStoredFileIntoANewFolder) {
-    save(kGaugeRow, kGaugeFixture);
-    save(kRtdRow, kRtdFixture);
+    ASSERT_TRUE(save(kGaugeRow, kGaugeFixture));
+    ASSERT_TRUE(save(kRtdRow, kRtdFixture));
     const fs::path target = folder_ / "Cal Files";
     line_.user.paths.push_back(target.string());
-    memory::CalStorage storage{*line_.link, line_.toolString, line_.user, line_.buffers.backup,
-                               line_.buffers.keepErased};
-    memory::retrieveCals(storage);
+    memory::CalStorage cals = storage();
+    ASSERT_TRUE(memory::retrieveCals(cals));
     EXPECT_EQ(*rvx::readTextFile(target / "RarodIdirura_RP00201.dat"),
               *rvx::readTextFile(kGaugeFixture));
     EXPECT_EQ(*rvx::readTextFile(target / "RTD_RR00077.tdat"), *rvx::readTextFile(kRtdFixture));
 }
 
 TEST_F(CalStorageTest, StoredFileTableMatchesTheTools) {
-    save(kGaugeRow, kGaugeFixture);
+    ASSERT_TRUE(save(kGaugeRow, kGaugeFixture));
     EXPECT_EQ(memory::getToolsCalBlock(line_.toolString.Memory, kRarodIdirura, 201), 2);
     EXPECT_EQ(memory::getToolsCalBlock(line_.toolString.Memory, kRarodIdirura, 202), -1);
     line_.lossy->lose = [](std::uint8_t code) { return code == link::kReadLine; };
-    memory::LoadCalsFromMemoryTool(*line_.link, line_.toolString, line_.user);
+    EXPECT_FALSE(memory::LoadCalsFromMemoryTool(*line_.link, line_.toolString, line_.user));
     EXPECT_EQ(line_.user.textsOf(Kind::Error).size(), 6U);
     EXPECT_EQ(line_.user.textsOf(Kind::Error).front(), "Error reading cal file block 2");
     EXPECT_EQ(line_.toolString.ToolChain[kGaugeRow].CalBlockIndex, -1);

@@ -28,7 +28,7 @@ TEST(Format, FollowsTheToolSectorBySectorAndRereadsWhatItErased) {
     fillBlock(line.flash(), {1, 1, 40, 0}, 9);
     line.flash().markBad({1, 0, 77, 0});
     sim::writeBadBlockTable(line.flash());
-    memory::LoadCalsFromMemoryTool(*line.link, line.toolString, line.user);
+    ASSERT_TRUE(memory::LoadCalsFromMemoryTool(*line.link, line.toolString, line.user));
     ASSERT_FALSE(line.toolString.Memory.StoredFiles.empty());
     bool programRead = false;
     Seen seen;

@@ -92,11 +92,10 @@ TEST_P(MemoryScan, FindsTheRecordedJobs) {
     const ScanCase& scanCase = GetParam();
     MemoryLine line(scanCase.chips);
     scanCase.record(line.flash());
-    ASSERT_TRUE(
-        memory::getBBT(*line.link, line.toolString.Memory, line.buffers.badBlocks, line.user));
+    ASSERT_TRUE(memory::getBBT(*line.link, line.toolString.Memory, line.buffers.badBlocks));
     const auto usage = memory::queryMemModule_Jobs(*line.link, line.toolString.Memory,
                                                    line.buffers.badBlocks, line.user);
-    ASSERT_TRUE(usage.has_value());
+    ASSERT_TRUE(usage.ok());
     const MemoryObj& memory = line.toolString.Memory;
     ASSERT_EQ(memory.JobCount, static_cast<int>(scanCase.jobs.size()));
     for (std::size_t i = 0; i < scanCase.jobs.size(); ++i) {

@@ -8,8 +8,6 @@
 namespace rvxmod::testing {
 namespace {
 
-using Kind = rvx::testing::ScriptedUserPort::Kind;
-
 struct SizeCase {
     std::array<std::uint8_t, 8> codes;
     std::array<int, 8> sectors;
@@ -21,8 +19,8 @@ class MemorySizeQuery : public ::testing::TestWithParam<SizeCase> {};
 TEST_P(MemorySizeQuery, GivesEachChipItsSectors) {
     MemoryLine line(GetParam().codes);
     line.toolString.Memory.Chips.fill(memory::chipInfoOf(64));  // from an earlier tool
-    const auto limits = memory::queryMemModule_Size(*line.link, line.toolString.Memory, line.user);
-    ASSERT_TRUE(limits.has_value());
+    const auto limits = memory::queryMemModule_Size(*line.link, line.toolString.Memory);
+    ASSERT_TRUE(limits.ok());
     for (std::size_t chip = 0; chip < 8; ++chip) {
         const ChipInfo& info = line.toolString.Memory.Chips[chip];
         EXPECT_EQ(info.sectors, GetParam().sectors[chip]) << chip;
@@ -41,10 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MemorySizeQueryFailure, UnansweredQueryLeavesNoChips) {
     MemoryLine line({64});
     line.lossy->lose = [](std::uint8_t code) { return code == link::kGetMemorySize; };
-    EXPECT_FALSE(memory::queryMemModule_Size(*line.link, line.toolString.Memory, line.user));
+    const auto limits = memory::queryMemModule_Size(*line.link, line.toolString.Memory);
+    ASSERT_FALSE(limits);
     EXPECT_EQ(line.toolString.Memory.Chips[0].sectors, 0);
-    EXPECT_EQ(line.user.textsOf(Kind::Error),
-              std::vector<std::string>{"Communications error. Please re-connect"});
+    EXPECT_EQ(limits.error().message, "Communications error. Please re-connect");
+    EXPECT_EQ(limits.error().kind, rvx::ErrorKind::Timeout);
 }
 
 struct UsageCase {

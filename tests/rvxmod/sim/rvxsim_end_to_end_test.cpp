@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "rvxmod/link/tool_string_grid.h"
+#include "rvxmod/model/tool_identity.h"
 #include "rvxmod/model/tool_types.h"
 #include "rvxmod/sim/scenario.h"
 #include "tests/rvxmod/sim/simulator_process.h"
@@ -31,8 +31,7 @@ TEST_P(RvxsimOnPseudoTerminal, InfoListsTheSimulatedToolString) {
     const CliRun run = runCli("--port " + link.string() + " info");
     ASSERT_EQ(run.status, 0) << run.output;
     for (const SimTool& tool : demoScenario().tools) {
-        const std::string identity =
-            link::toolIdentityText(toolTypeCode(tool.type), tool.serialNumber);
+        const std::string identity = toolIdentityText(toolTypeCode(tool.type), tool.serialNumber);
         EXPECT_NE(run.output.find(identity), std::string::npos) << identity << "\n" << run.output;
     }
     EXPECT_EQ(simulator.stop(), 0);

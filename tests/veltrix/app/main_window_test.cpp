@@ -5,8 +5,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <deque>
-#include <memory>
 
 #include "tests/support/scripted_user_port.h"
 #include "tests/veltrix/app/window_start.h"

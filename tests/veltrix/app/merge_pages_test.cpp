@@ -3,6 +3,7 @@
 
 #include "common/text_file.h"
 #include "tests/veltrix/app/window_start.h"
+#include "tests/veltrix/cli/cli_run.h"
 #include "veltrix/app/date_time_conversion.h"
 #include "veltrix/app/merge_pages.h"
 #include "veltrix/merge/las_document.h"
@@ -110,6 +111,24 @@ private Q_SLOTS:
         QVERIFY(start.window->statusPanel(1).text().startsWith(QStringLiteral("Depth: 20")));
         QVERIFY(start.window->statusPanel(1).text().endsWith(
             QString::fromStdString(start.window->job().units.depth)));
+    }
+
+    void theSavedLasFileEqualsTheCommandLinesForTheSameRun() {
+        const QTemporaryDir folder;
+        MergedStart start(folder.path());
+        start.pickRun(10, 90);
+        const std::string windowLas = folder.filePath(QStringLiteral("window.las")).toStdString();
+        start.port.paths.push_back(windowLas);
+        start.window->commands().saveLasFile->trigger();
+
+        const std::string cliLas = folder.filePath(QStringLiteral("cli.las")).toStdString();
+        const testing::CliRun run = testing::runVeltrixCli(
+            "merge --depth " + downStopUp.toStdString() + " --run 10:90 --las " + cliLas);
+        QCOMPARE(run.status, 0);
+        const rvx::Result<std::string> fromWindow = rvx::readTextFile(windowLas);
+        const rvx::Result<std::string> fromCli = rvx::readTextFile(cliLas);
+        QVERIFY(fromWindow.ok() && fromCli.ok());
+        QVERIFY(*fromWindow == *fromCli);
     }
 
     void aShiftPickStoresTheEndWithoutMerging() {

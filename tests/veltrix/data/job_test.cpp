@@ -30,6 +30,7 @@ Job loadedJob() {
     job.files.pressure = "/data/run.prs";
     job.starts.depthFile = job.starts.depthCurrent = 45000.5;
     job.units.pressure = "psi";
+    job.units.rtd = "DegC";
     job.trackerSerial = "TRK-1";
     job.counts.depth = job.counts.largest = 2;
     job.flags.emptyJob = false;
@@ -119,12 +120,14 @@ TEST(Job, ClearAnsweredYesEmptiesTheDataAndKeepsTheUsersChoices) {
     EXPECT_EQ(job.starts.depthFile, 0.0);
     EXPECT_EQ(job.starts.depthCurrent, 0.0);
     EXPECT_TRUE(job.units.pressure.empty());
+    EXPECT_TRUE(job.units.rtd.empty());
     EXPECT_TRUE(job.trackerSerial.empty());
     EXPECT_EQ(job.counts.depth, 0u);
     EXPECT_EQ(job.counts.largest, 0u);
     EXPECT_TRUE(job.flags.emptyJob);
     EXPECT_FALSE(job.flags.dataLoaded);
-    EXPECT_TRUE(job.flags.rvxLoaded);  // lowered only at start-up
+    // Separate gauge files loaded after Clear have clocks of their own.
+    EXPECT_FALSE(job.flags.rvxLoaded);
     EXPECT_DOUBLE_EQ(job.cclGain, 0.2);
     EXPECT_EQ(job.dateOrder, DateOrder::DayMonthYear);
     EXPECT_EQ(job.selection.state, MergeSelection::kNoPoint);

@@ -109,8 +109,8 @@ struct IntervalEntry {
     std::size_t errors;
 };
 
-TEST(DepthInterval, TakesAPositiveNumberAndRefusesZeroOrNegative) {
-    for (const IntervalEntry& entry : {IntervalEntry{"0.25", 0.25, 0}, IntervalEntry{"abc", 0.1, 0},
+TEST(DepthInterval, TakesAPositiveNumberAndReportsAnythingElse) {
+    for (const IntervalEntry& entry : {IntervalEntry{"0.25", 0.25, 0}, IntervalEntry{"abc", 0.1, 1},
                                        IntervalEntry{std::nullopt, 0.1, 0},
                                        IntervalEntry{"0", 0.1, 1}, IntervalEntry{"-0.1", 0.1, 1}}) {
         Job job;

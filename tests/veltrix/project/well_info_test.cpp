@@ -27,7 +27,8 @@ TEST(WellInfoTemplate, FirstStartWritesTheDefaultLabelsAndSecondStartReadsThemBa
     const TempFolder folder;
     ScriptedUserPort port;
 
-    const WellInfoFromTemplate first = loadWellInfoTemplate(folder.path(), port);
+    const WellInfoFromTemplate first =
+        loadWellInfoTemplate({.program = {}, .user = folder.path()}, port);
     EXPECT_FALSE(first.readFromFile);
     ASSERT_EQ(port.textsOf(ScriptedUserPort::Kind::Error),
               std::vector<std::string>{" Well Info file not found    "});
@@ -40,7 +41,8 @@ TEST(WellInfoTemplate, FirstStartWritesTheDefaultLabelsAndSecondStartReadsThemBa
     EXPECT_EQ(std::count(written.begin(), written.end(), '\r'), 22);
 
     ScriptedUserPort secondPort;
-    const WellInfoFromTemplate second = loadWellInfoTemplate(folder.path(), secondPort);
+    const WellInfoFromTemplate second =
+        loadWellInfoTemplate({.program = {}, .user = folder.path()}, secondPort);
     EXPECT_TRUE(second.readFromFile);
     EXPECT_TRUE(secondPort.events.empty());
     ASSERT_EQ(second.info.rowCount(), 23);
@@ -55,11 +57,28 @@ TEST(WellInfoTemplate, AnEditedTemplateGivesOneRowPerLineWithLfOrCrLf) {
     const TempFolder folder;
     std::ofstream(folder.path() / "Well_info.txt", std::ios::binary) << "Operator\nRig\r\nField ";
     ScriptedUserPort port;
-    const WellInfoFromTemplate loaded = loadWellInfoTemplate(folder.path(), port);
+    const WellInfoFromTemplate loaded =
+        loadWellInfoTemplate({.program = {}, .user = folder.path()}, port);
     ASSERT_EQ(loaded.info.rowCount(), 4);
     EXPECT_EQ(loaded.info.cell(0, WellInfo::LabelColumn), "Operator");
     EXPECT_EQ(loaded.info.cell(1, WellInfo::LabelColumn), "Rig");
     EXPECT_EQ(loaded.info.cell(2, WellInfo::LabelColumn), "Field ");
+}
+
+TEST(WellInfoTemplate, TheTemplateBesideTheProgramComesFirstAndShipsTheDefaultLabels) {
+    const TempFolder program;
+    const TempFolder user;
+    std::ofstream(program.path() / "Well_info.txt", std::ios::binary) << "Operator\r\n";
+    std::ofstream(user.path() / "Well_info.txt", std::ios::binary) << "Someone else\r\n";
+    ScriptedUserPort port;
+    const WellInfoFromTemplate loaded =
+        loadWellInfoTemplate({.program = program.path(), .user = user.path()}, port);
+    EXPECT_TRUE(port.events.empty());
+    EXPECT_EQ(loaded.info.cell(0, WellInfo::LabelColumn), "Operator");
+
+    // The file that ships with the program holds the default labels.
+    EXPECT_EQ(fileText(std::filesystem::path(RVX_SOURCE_DIR) / "veltrix/app/Well_info.txt"),
+              defaultWellInfoTemplate());
 }
 
 TEST(WellInfo, TestDateGoesToTheFirstRowNamingADateInAnyCase) {

@@ -10,6 +10,7 @@
 #include "tests/common/temp_folder.h"
 #include "tests/veltrix/reducers/reducer_test_job.h"
 #include "veltrix/readers/depth_file_reader.h"
+#include "veltrix/readers/gauge_file_reader.h"
 #include "veltrix/reducers/plot_thinning.h"
 
 namespace veltrix {
@@ -49,6 +50,47 @@ TEST(ReducedDepthFile, ReadsBackAsADepthFileWithEveryPointOfTheReducedCopy) {
     for (std::size_t i = 0; i < copy.pointCount(); ++i) {
         EXPECT_NEAR((*read->columns.time)[i], copy.series[0].x[i], kHoursTolerance) << i;
         EXPECT_NEAR((*read->columns.depth)[i], copy.series[0].y[i], 0.0005) << i;
+    }
+}
+
+// The gauge reducers' files read back by the pressure and CCL/RTD readers of the job they came
+// from: every point of the reduced copy at its time, with its values.
+TEST(ReducedGaugeFiles, ReadBackByTheirReadersWithEveryPointOfTheReducedCopy) {
+    const TempFolder folder;
+    Job job = reducerJob(1000);
+    job.dateOrder = DateOrder::DayMonthYear;
+    job.locale.dateSeparator = '.';
+    job.locale.decimalSeparator = ',';
+    job.units.rtd = "DegC";
+    struct Case {
+        ReducerKind reducer;
+        DataKind reader;
+        const DataSet& first;
+        const DataSet& second;
+    };
+    const Case cases[] = {{ReducerKind::Pressure, DataKind::Pressure, job.data.Pressure,
+                           job.data.Temperature},
+                          {ReducerKind::Ccl, DataKind::Ccl, job.data.CCL, job.data.BHT}};
+    for (const Case& c : cases) {
+        PlotCopy copy = copySourcePlot(job, c.reducer);
+        thinPlot(copy, 10);
+        ASSERT_EQ(copy.pointCount(), 526u);
+        const ReducedFileHeader header =
+            reducedFileHeaderOf(job, c.reducer, folder.file("reduced.rec").string());
+        ASSERT_TRUE(writeReducedFile(c.reducer, copy, header).ok());
+        const rvx::Result<GaugeFileRead> read =
+            readGaugeFile(c.reader, header.path, gaugeReadContextOf(job));
+        ASSERT_TRUE(read.ok());
+        EXPECT_FALSE(read->stop.has_value()) << read->stop->message;
+        const DataSet& first = c.reader == DataKind::Pressure ? read->Pressure : read->CCL;
+        const DataSet& second = c.reader == DataKind::Pressure ? read->Temperature : read->BHT;
+        ASSERT_EQ(first.size(), copy.pointCount());
+        ASSERT_EQ(second.size(), copy.pointCount());
+        for (std::size_t i = 0; i < copy.pointCount(); ++i) {
+            EXPECT_NEAR(first.x(i), copy.series[0].x[i], kHoursTolerance) << i;
+            EXPECT_NEAR(first.y(i), copy.series[0].y[i], 0.0005) << i;
+            EXPECT_NEAR(second.y(i), copy.series[1].y[i], 0.0005) << i;
+        }
     }
 }
 

@@ -155,6 +155,21 @@ TEST(ReportPages, AJobLogWhoseFirstRowHasNoTimePrintsNoSection) {
     EXPECT_NE(findText(pages[0], "03/05/24 11:00:00"), nullptr);
 }
 
+TEST(ReportPages, ToolStringListsEveryBarWithItsTopAndBottom) {
+    ReportFixture report;
+    report.check(ReportOption::ToolString);
+    report.job.toolString.addBar("Pressure", 1.5, 3.25);
+    const std::vector<Page> pages = report.build().document.pages;
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(titleOf(pages[0]), "Tool String");
+    const std::vector<std::string> texts = textsOf(pages[0]);
+    const auto row = std::ranges::find(texts, "Pressure");
+    ASSERT_NE(row, texts.end());
+    EXPECT_EQ(std::vector<std::string>(row, row + 3),
+              (std::vector<std::string>{"Pressure", "1.50", "3.25"}));
+    EXPECT_NE(std::ranges::find(texts, "Depth"), texts.end());
+}
+
 TEST(ReportPages, PicturesPrintInTheirOrderEachOnItsOwnPageAndTheGradientTableBeforeTheMerge) {
     const TempFolder folder;
     savePictures(folder.path());
@@ -202,7 +217,8 @@ TEST(ReportPages, APictureSquareStandsUnderItsTitleAndShrinksOnlyWhereThePaperIs
         return *itemsOf<PictureItem>(pages.at(0)).at(0);
     };
     const PictureItem letter = pictureOn("Letter");
-    EXPECT_EQ(letter.rect, (PageRect{1000, 4500, 1000 + kPictureSide, 4500 + kPictureSide}));
+    const int top = 4000 + kTitleHeight + 167;
+    EXPECT_EQ(letter.rect, (PageRect{1000, top, 1000 + kPictureSide, top + kPictureSide}));
     EXPECT_EQ(letter.path, (folder.path() / "plot02.svg").string());
     const PictureItem a5 = pictureOn("A5");
     EXPECT_EQ(a5.rect.width(), a5.rect.height());

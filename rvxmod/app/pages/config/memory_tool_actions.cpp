@@ -76,10 +76,10 @@ void wireMemoryTools(MemoryTools& tools, ToolInfoPanel& panel, rvx::UserPort& us
             });
     });
     QObject::connect(&tools, &MemoryTools::serialNumberClicked, &panel, [&tools, &panel, &user] {
-        openGridForm<TFormSerialLength>(tools, panel, user, &link::openSerialLengthForm);
+        openGridForm<TFormSerialLength>(tools, panel, user, &identity::openSerialLengthForm);
     });
     QObject::connect(&tools, &MemoryTools::saveCalDateClicked, &panel, [&tools, &panel, &user] {
-        openGridForm<TFormCalDates>(tools, panel, user, &link::openCalDatesForm);
+        openGridForm<TFormCalDates>(tools, panel, user, &identity::openCalDatesForm);
     });
     QObject::connect(&tools, &MemoryTools::formatClicked, &panel, [&tools, &panel, &user] {
         if (panel.session().busy() || !memory::confirmFormat(panel.session().toolString(), user))

@@ -32,18 +32,18 @@ ToolChainGridView::ToolChainGridView(QWidget* parent) : Retranslated(parent) {
     makeCompactGrid(*this, kMinimumRows);
 }
 
-void ToolChainGridView::showGrid(const link::ToolGrid& grid) {
+void ToolChainGridView::showGrid(const identity::ToolGrid& grid) {
     clearCells();
     setRowCount(std::max(grid.rowCount, kMinimumRows));
     setToolTip(QString::fromStdString(grid.hint));
     for (std::size_t i = 0; i < grid.rows.size(); ++i) {
-        const link::ToolGridRow& row = grid.rows[i];
+        const identity::ToolGridRow& row = grid.rows[i];
         const int r = static_cast<int>(i);
         setItem(r, 0, cell(row.name));
         setItem(r, 1, cell(row.identity));
         setItem(r, 2, cell(row.calDate));
         QTableWidgetItem* status = cell(row.calStatusText);
-        if (const auto colour = link::calFileStatusColour(row.calStatus))
+        if (const auto colour = calFileStatusColour(row.calStatus))
             status->setBackground(bgrColour(static_cast<int>(*colour)));
         setItem(r, kStatusColumn, status);
         setItem(r, 4, cell(row.firmwareDate));

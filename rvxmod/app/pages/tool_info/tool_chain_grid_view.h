@@ -3,7 +3,7 @@
 #include <QTableWidget>
 
 #include "rvxmod/app/widgets/retranslated.h"
-#include "rvxmod/link/tool_string_grid.h"
+#include "rvxmod/identity/tool_string_grid.h"
 
 namespace rvxmod::app {
 
@@ -14,7 +14,7 @@ class ToolChainGridView : public Retranslated<QTableWidget> {
 public:
     explicit ToolChainGridView(QWidget* parent);
 
-    void showGrid(const link::ToolGrid& grid);
+    void showGrid(const identity::ToolGrid& grid);
     void clearCells();
 
 private:

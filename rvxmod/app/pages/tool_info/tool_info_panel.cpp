@@ -18,8 +18,8 @@
 #include "rvxmod/app/pages/tool_info_page.h"
 #include "rvxmod/app/tool_session.h"
 #include "rvxmod/download/tool_memory_cal_source.h"
+#include "rvxmod/identity/tool_string_grid.h"
 #include "rvxmod/link/monitor_text.h"
-#include "rvxmod/link/tool_string_grid.h"
 #include "rvxmod/memory/job_list.h"
 #include "rvxmod/memory/memory_usage.h"
 
@@ -166,7 +166,9 @@ void ToolInfoPanel::ButtonEraseAllJobsClick() {
     ToolSession& session = *session_;
     runOnTool(
         [&session, &user] {
-            memory::eraseAllJobs(session.link(), session.toolString(), session.buffers(), user);
+            // Every failure has been shown to the person.
+            (void)memory::eraseAllJobs(session.link(), session.toolString(), session.buffers(),
+                                       user);
         },
         [this] { UpdateToolInfoGrids(); });
 }
@@ -185,7 +187,7 @@ void ToolInfoPanel::buttonDownloadClick() {
     rvx::DateTime& startValue = startDialogValue_;
     runOnTool(
         [&session, &user, &startValue, settings, request, summary] {
-            ToolMemoryCalSource calFiles(session.link(), session.toolString().Memory, user);
+            ToolMemoryCalSource calFiles(session.link(), session.toolString().Memory);
             const DownloadSession download{
                 session.link(), session.toolString(), session.buffers().badBlocks, calFiles, user,
                 startValue};
@@ -217,7 +219,7 @@ void ToolInfoPanel::resetMemoryUsage() {
 }
 
 void ToolInfoPanel::UpdateToolChainGrid() {
-    toolGrid_->showGrid(link::UpdateToolChainGrid(session_->toolString()));
+    toolGrid_->showGrid(identity::UpdateToolChainGrid(session_->toolString()));
 }
 
 void ToolInfoPanel::showJobInfo(int row) {
