@@ -10,6 +10,7 @@
 #include "common/fixed_text.h"
 #include "common/text_file.h"
 #include "tests/common/temp_folder.h"
+#include "veltrix/readers/spinner_file_reader.h"
 
 namespace veltrix {
 namespace {
@@ -53,6 +54,39 @@ TEST(SpinnerFileText, WritesTheSpinnerLayoutWithHoursSinceTheWrittenStart) {
     EXPECT_EQ(linesOf(spinnerFileText(job, "x"))[0], "Start of job : 05.03.2024 10:00:00");
     EXPECT_EQ(linesOf(spinnerFileText(job, "x"))[7], "  0,025069      12,346");
 }
+
+struct LocaleCase {
+    const char* name;
+    DateOrder order;
+    char dateSeparator;
+    char decimalSeparator;
+};
+
+class SpinnerRoundTrip : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(SpinnerRoundTrip, TheSpinnerReaderReadsBackTimesAndRatesWithinTheirDecimals) {
+    Job job = spinnerJob("spin.rec");
+    job.dateOrder = GetParam().order;
+    job.locale.dateSeparator = GetParam().dateSeparator;
+    job.locale.decimalSeparator = GetParam().decimalSeparator;
+    const GaugeFileRead read =
+        readSpinnerText(spinnerFileText(job, "spin.rec"), gaugeReadContextOf(job), "spin.rec");
+    ASSERT_FALSE(read.stop.has_value());
+    const DataSet& saved = job.data.Spinner;
+    ASSERT_EQ(read.Spinner.size(), saved.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        // Half a millionth of an hour, and half the last of three decimals.
+        EXPECT_NEAR((read.Spinner.x(i) - saved.x(i)) * 24.0, 0.0, 0.5e-6) << i;
+        EXPECT_NEAR(read.Spinner.y(i), saved.y(i), 0.0005) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, SpinnerRoundTrip,
+    ::testing::Values(LocaleCase{"YearMonthDay", DateOrder::YearMonthDay, '/', '.'},
+                      LocaleCase{"DayMonthYearComma", DateOrder::DayMonthYear, '.', ','},
+                      LocaleCase{"MonthDayYearDash", DateOrder::MonthDayYear, '-', '.'}),
+    [](const ::testing::TestParamInfo<LocaleCase>& param) { return param.param.name; });
 
 TEST(SaveSpinnerModifications, KeepsTheOldFileAsBakBesideItAndWritesTheNewData) {
     const TempFolder folder;

@@ -106,7 +106,8 @@ protected:
                      rvxmod::makeJobTool(rvxmod::kSpinner, 42),
                      rvxmod::makeJobTool(rvxmod::kRTD, 6)};
         job.JobStart = kJobStart;
-        job.DownloadMode = c.realValues ? 1 : 0;
+        job.DownloadMode =
+            c.realValues ? rvxmod::DownloadMode::RealValues : rvxmod::DownloadMode::RawCounts;
         rvxmod::SectorSamples samples;
         samples.reset(job.Tools.size());
         const auto add = [&samples](std::int64_t time, std::int32_t raw1, std::int32_t count,

@@ -117,7 +117,7 @@ void SamplingPanel::ButtonGetDataClick() {
         [this, &session, &user, settings, latest = latest_] {
             ConnectedToolString& toolString = session.toolString();
             HandOver handOver(*this, toolString.ToolChain, latest);
-            ToolMemoryCalSource calFiles(session.link(), toolString.Memory, user);
+            ToolMemoryCalSource calFiles(session.link(), toolString.Memory);
             runSampling({session.link(), toolString, calFiles, user}, settings, session.stopToken(),
                         std::nullopt, handOver);
         },
