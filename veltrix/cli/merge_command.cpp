@@ -9,6 +9,7 @@
 #include "common/number_format.h"
 #include "common/number_parse.h"
 #include "veltrix/cli/cli_commands.h"
+#include "veltrix/cli/merge_files.h"
 #include "veltrix/cli/merge_replay_options.h"
 #include "veltrix/merge/ccl_gain.h"
 #include "veltrix/merge/depth_interval.h"
@@ -17,8 +18,6 @@
 #include "veltrix/merge/merge_all.h"
 #include "veltrix/merge/run_picking.h"
 #include "veltrix/project/well_info.h"
-#include "veltrix/readers/depth_file_load.h"
-#include "veltrix/readers/depth_well_info.h"
 
 namespace veltrix::cli {
 namespace {
@@ -29,11 +28,6 @@ public:
     using ForwardingUserPort::ForwardingUserPort;
     bool askYesNo(std::string_view) override { return true; }
 };
-
-int failure(const std::string& message) {
-    std::cerr << "veltrix-cli: " << message << "\n";
-    return kExitFailure;
-}
 
 // "I1:I2": the indices of the run's two points in the depth data set.
 std::optional<std::pair<std::size_t, std::size_t>> runPointsOf(const std::string& text) {
@@ -61,13 +55,14 @@ std::optional<std::string> applyOptions(const rvx::cli::Arguments& args, Job& jo
     return std::nullopt;
 }
 
-// The well information of a window that has just read the depth file: the default rows and
-// what the load wrote into them.
-std::vector<std::string> wellValuesAfter(const DepthLoad& load, const Job& job) {
+// The well information of a window that has just read the files: the default rows and what the
+// loads wrote into them.
+std::vector<std::string> wellValuesAfter(const std::vector<WellInfoChanges>& loads) {
     WellInfo info = WellInfo::withDefaultLabels();
-    const WellInfoChanges changes = depthWellInfoChanges(load, job);
-    for (const WellInfoRow& row : changes.appended) info.appendRow(row.label, row.value);
-    for (const WellInfoRow& row : changes.updated) info.setValueOf(row.label, row.value);
+    for (const WellInfoChanges& changes : loads) {
+        for (const WellInfoRow& row : changes.appended) info.appendRow(row.label, row.value);
+        for (const WellInfoRow& row : changes.updated) info.setValueOf(row.label, row.value);
+    }
     std::vector<std::string> values;
     for (int row = 0; row < info.rowCount(); ++row) {
         values.push_back(info.cell(row, WellInfo::ValueColumn));
@@ -96,12 +91,8 @@ int runMerge(const rvx::cli::Invocation& invocation) {
     }
 
     rvx::ConsoleUserPort port("veltrix-cli");
-    const DepthLoad load = loadDepthFile(job, port, *depthFile);
-    if (load.outcome != LoadOutcome::Loaded) {
-        // The reader has said why, except for a file it stopped reading part-way.
-        if (port.errorShown()) return kExitFailure;
-        return failure("the depth file " + *depthFile + " was not read to its end");
-    }
+    const std::optional<std::vector<WellInfoChanges>> loads = loadMergeFiles(args, job, port);
+    if (!loads) return kExitFailure;
     if (!mergeAll(job, port)) return kExitFailure;
     if (!replay->toolOffsets.empty()) {
         if (const rvx::Status offsets = applyToolOffsets(job, replay->toolOffsets); !offsets) {
@@ -126,7 +117,7 @@ int runMerge(const rvx::cli::Invocation& invocation) {
     }
     if (picked != RunPick::Merged || port.errorShown()) return kExitFailure;
 
-    const LasSource source{runCurvesFor(mergeChartShownFor(job.data)), wellValuesAfter(load, job)};
+    const LasSource source{runCurvesFor(mergeChartShownFor(job.data)), wellValuesAfter(*loads)};
     if (const rvx::Status written = writeLasFile(*lasFile, job, source); !written) {
         return failure(written.error().message);
     }
@@ -142,13 +133,12 @@ int runMerge(const rvx::cli::Invocation& invocation) {
 }  // namespace
 
 rvx::cli::Command mergeCommand() {
-    return {
-        "merge",
-        "--depth FILE --run I1:I2 [--interval STEP] [--ccl-gain G] [--pseudo-density] "
-        "[--tool-offset LABEL=BOTTOM]... [--sync XY1:XY2:PRESSURE:CCL:SPINNER]... --las OUT.las",
-        "merge a run onto depth and write its LAS 2.0 file, as the window does",
-        {{"--depth", "FILE", "the depth file (.dep .rec .dxt .txt)"},
-         {"--run", "I1:I2",
+    std::vector<rvx::cli::Option> options{
+        {"--depth", "FILE", "the depth file (.dep .rec .dxt .txt)"}};
+    for (const rvx::cli::Option& gauge : gaugeFileOptions()) options.push_back(gauge);
+    options.insert(
+        options.end(),
+        {{"--run", "I1:I2",
           "the run's start and end: 0-based indices of the depth file's data lines"},
          {"--interval", "STEP", "depth step of the run (default 0.1, at least 0.001)"},
          {"--ccl-gain", "G", "gain the CCL values are read with (default 0.05; 0 is 0.05)"},
@@ -157,11 +147,18 @@ rvx::cli::Command mergeCommand() {
           "Use Tool String, that bar ending at BOTTOM (\"Collar Locator=2.1\")", true},
          {"--sync", "XY1:XY2:PRESSURE:CCL:SPINNER",
           "replay a sync point after Merge all (-1: no mark), in the order given", true},
-         {"--las", "OUT.las", "the LAS file to write; an existing file is replaced"}},
-        runMerge,
-        "The file equals the window's after loading the same files, \"&Merge all\" and\n"
-        "picking the same two depth points with Ctrl; its well information is empty, as\n"
-        "in a window without a well information template."};
+         {"--las", "OUT.las", "the LAS file to write; an existing file is replaced"}});
+    return {"merge",
+            "--depth FILE [--rvx FILE] [--pressure FILE] [--ccl FILE] [--spinner FILE] --run I1:I2 "
+            "[--interval STEP] [--ccl-gain G] [--pseudo-density] [--tool-offset LABEL=BOTTOM]... "
+            "[--sync XY1:XY2:PRESSURE:CCL:SPINNER]... --las OUT.las",
+            "merge a run onto depth and write its LAS 2.0 file, as the window does",
+            std::move(options),
+            runMerge,
+            "The file equals the window's after loading the same files, \"&Merge all\" and\n"
+            "picking the same two depth points with Ctrl; its well information is empty, as\n"
+            "in a window without a well information template. A file read only in part stops\n"
+            "the command."};
 }
 
 }  // namespace veltrix::cli
