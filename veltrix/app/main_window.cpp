@@ -20,6 +20,7 @@
 #include "veltrix/app/locale_format_settings.h"
 #include "veltrix/app/merge_pages.h"
 #include "veltrix/app/report_info_pages.h"
+#include "veltrix/app/report_window.h"
 #include "veltrix/app/series_editor.h"
 #include "veltrix/app/tool_string_page.h"
 #include "veltrix/merge/ccl_gain.h"
@@ -244,6 +245,8 @@ void TVedadizizo::reset() {
     jobLog_.clear();
     reportInfo_->reloadJobLog();
     reportInfo_->reportConfiguration().resetIncludeEvery();
+    // The old job's report goes with its pictures.
+    reportWindow_->close();
     pictureFolder_->remove();
     reportInfo_->toolStringPage().reload();
     gradients_ = {};

@@ -141,10 +141,19 @@ private Q_SLOTS:
         start.window->printPreviewCommand();
         QCOMPARE(std::string(preview.document().paper.name), std::string("A4"));
 
-        // A new job takes the pictures of the old one away.
+        // A new job takes the pictures of the old one away, and so does closing the program.
         start.port.answers.push_back(true);
         start.window->clearCommand();
         QVERIFY(!std::filesystem::exists(pictures[0]));
+        start.loadDepthFile(demoDepth);
+        start.check(ReportOption::SpeedVsDepth);
+        start.window->printPreviewCommand();
+        const std::vector<std::string> renewed = chartPicturePaths(preview.document());
+        QCOMPARE(renewed.size(), std::size_t{1});
+        QVERIFY(std::filesystem::exists(renewed[0]));
+        start.exitAnswers = {YesNoCancel::No};
+        QVERIFY(start.window->close());
+        QVERIFY(!std::filesystem::exists(renewed[0]));
     }
 
     void printingAsksForThePrinterAndPaintsEveryPageEitherWay() {
@@ -162,8 +171,18 @@ private Q_SLOTS:
         bool accept = true;
         ReportWindowSetup setup;
         setup.buildPages = [&](const std::optional<PaperType>& paper, std::optional<double>) {
-            return buildReport({job, info, log, comments, gradients, options, {}, false, {},
-                                std::nullopt, "Veltrix 1.89", paper});
+            return buildReport({job,
+                                info,
+                                log,
+                                comments,
+                                gradients,
+                                options,
+                                {},
+                                false,
+                                {},
+                                std::nullopt,
+                                "Veltrix 1.89",
+                                paper});
         };
         setup.logoPath = [] { return QString(); };
         setup.mainCaption = [] { return QStringLiteral("Veltrix 1.89"); };
@@ -197,7 +216,8 @@ private Q_SLOTS:
         ReducerWindow& reducer = start.window->reducer(ReducerKind::Depth);
         reducer.undo();
         const std::size_t points = start.window->job().data.Depth.size();
-        QCOMPARE(reducer.originalPoints().text(), QStringLiteral("Original points: %1").arg(points));
+        QCOMPARE(reducer.originalPoints().text(),
+                 QStringLiteral("Original points: %1").arg(points));
         QCOMPARE(reducer.finalPoints().text(), QStringLiteral("Final points: %1").arg(points));
         reducer.reduceEvery().setText(QStringLiteral("2"));
         reducer.reduce();
