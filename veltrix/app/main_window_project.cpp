@@ -18,6 +18,7 @@ ProjectState TVedadizizo::projectState() const {
     state.cclGain = job_.cclGain;
     state.useToolString = job_.useToolString;
     state.toolString = job_.toolString;
+    state.syncPoints = job_.syncPoints;
     state.styles = gatherSeriesStyles(*this);
     return state;
 }

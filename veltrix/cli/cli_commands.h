@@ -16,6 +16,7 @@ using rvx::cli::kExitUsage;
 // The commands of veltrix-cli, each with its usage, options and handler.
 rvx::cli::Command infoCommand();
 rvx::cli::Command mergeCommand();
+rvx::cli::Command projectCommand();
 rvx::cli::Command shiftCommand();
 rvx::cli::Command reduceCommand();
 

@@ -6,15 +6,14 @@
 
 #include "common/console_user_port.h"
 #include "common/forwarding_user_port.h"
-#include "common/number_format.h"
 #include "common/number_parse.h"
 #include "veltrix/cli/cli_commands.h"
 #include "veltrix/cli/merge_files.h"
 #include "veltrix/cli/merge_replay_options.h"
+#include "veltrix/cli/run_las_output.h"
 #include "veltrix/merge/ccl_gain.h"
 #include "veltrix/merge/depth_interval.h"
 #include "veltrix/merge/event_sync.h"
-#include "veltrix/merge/las_file.h"
 #include "veltrix/merge/merge_all.h"
 #include "veltrix/merge/run_picking.h"
 #include "veltrix/project/well_info.h"
@@ -118,16 +117,7 @@ int runMerge(const rvx::cli::Invocation& invocation) {
     if (picked != RunPick::Merged || port.errorShown()) return kExitFailure;
 
     const LasSource source{runCurvesFor(mergeChartShownFor(job.data)), wellValuesAfter(*loads)};
-    if (const rvx::Status written = writeLasFile(*lasFile, job, source); !written) {
-        return failure(written.error().message);
-    }
-    const std::vector<MergeRecord>& records = job.mergeRun.records;
-    std::cout << "records: " << records.size() << "\n"
-              << "depths: " << rvx::formatFixed(records.front().depth, 3) << " to "
-              << rvx::formatFixed(records.back().depth, 3) << " step "
-              << rvx::formatGeneral(job.mergeRun.step) << "\n"
-              << "las: " << *lasFile << "\n";
-    return kExitOk;
+    return writeRunLas(job, source, *lasFile);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ public:
         state.cclGain = realOr("Gain", kDefaultCclGain);
     }
 
-    void toolString(ProjectState& state) {
+    void toolStringAndSyncPoints(ProjectState& state) {
         section_ = kGraphsSection;
         state.useToolString = boolean("ToolString", false);
         if (barLabel(0)) {
@@ -51,6 +51,17 @@ public:
                 state.toolString.addBar(*label, realOr(toolStringKey(bar, "StartValue"), 0),
                                         realOr(toolStringKey(bar, "EndValue"), 0));
             }
+        }
+        // A point exists while its first key does; a field that is missing reads -1, one that
+        // is not a number 0.
+        state.syncPoints.clear();
+        for (std::size_t point = 0; value(syncPointKey(point, "SelRunXY1")); ++point) {
+            SyncPoint sync;
+            for (const auto& [field, member] : kSyncPointFields) {
+                const std::string stored = value(syncPointKey(point, field)).value_or("-1");
+                sync.*member = rvx::parseInteger<int>(stored).value_or(0);
+            }
+            state.syncPoints.push_back(sync);
         }
     }
 
@@ -188,7 +199,7 @@ void readProjectFile(const rvx::IniFile& file, ProjectState& state, char decimal
                      const JobUnits& units, rvx::UserPort& port) {
     ProjectReader reader(file, decimalSeparator);
     reader.report(state, units, port);
-    reader.toolString(state);
+    reader.toolStringAndSyncPoints(state);
 }
 
 std::vector<StyleChange> readSeriesStyles(const rvx::IniFile& file) {

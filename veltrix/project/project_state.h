@@ -5,6 +5,7 @@
 
 #include "veltrix/data/job.h"
 #include "veltrix/data/merge_selection.h"
+#include "veltrix/data/sync_point.h"
 #include "veltrix/data/tool_string.h"
 #include "veltrix/gradients/stop_gradients.h"
 #include "veltrix/project/job_log.h"
@@ -29,6 +30,7 @@ struct ProjectState {
     double cclGain = kDefaultCclGain;
     bool useToolString = false;
     ToolString toolString;
+    std::vector<SyncPoint> syncPoints;
     SeriesStyles styles;
 };
 

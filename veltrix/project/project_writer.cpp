@@ -73,6 +73,11 @@ public:
             put(toolStringKey(bar, "StartValue"), real(bars[bar].top));
             put(toolStringKey(bar, "EndValue"), real(bars[bar].bottom));
         }
+        for (std::size_t point = 0; point < state.syncPoints.size(); ++point) {
+            for (const auto& [field, value] : kSyncPointFields) {
+                put(syncPointKey(point, field), state.syncPoints[point].*value);
+            }
+        }
     }
 
 private:

@@ -50,6 +50,7 @@ ProjectState fullProject() {
     state.useToolString = true;
     state.toolString.addBar("Pressure", 1.5, 3.25);
     state.toolString.addBar("Spinner", 0, 12);
+    state.syncPoints = {{3, 118, 40, -1, -1}, {3, 118, 41, 7, -1}};
     styleOf(state.styles, StyledSeries::Temp_m) = {false, 0x0000FF, 3, "Temperature (degC)"};
     return state;
 }
@@ -119,7 +120,7 @@ TEST(ProjectFile, KeysOfTheReportSectionInTheirWrittenOrder) {
 
 TEST(ProjectFile, GraphsSectionKeepsEveryStyleKeyThenTheToolString) {
     const std::vector<std::string> keys = projectFile(fullProject(), '.').keys("VTGraphs");
-    ASSERT_EQ(keys.size(), 28u * 4 + 1 + 3 * 3);
+    ASSERT_EQ(keys.size(), 28u * 4 + 1 + 3 * 3 + 2 * 5);
     const std::vector<std::string> first12(keys.begin(), keys.begin() + 12);
     EXPECT_EQ(first12, (std::vector<std::string>{
                            "SpeedActive", "TensionActive", "SpeedColor", "TensionColor",
@@ -131,11 +132,13 @@ TEST(ProjectFile, GraphsSectionKeepsEveryStyleKeyThenTheToolString) {
     EXPECT_EQ(keys[56], "Chart4_Series1Color");
     EXPECT_EQ(keys[80], "MergeSeries1Active");
     EXPECT_EQ(keys[111], "MergeSeries8Title");
-    EXPECT_EQ(std::vector<std::string>(keys.begin() + 112, keys.end()),
+    EXPECT_EQ(std::vector<std::string>(keys.begin() + 112, keys.begin() + 127),
               (std::vector<std::string>{
                   "ToolString", "ToolString0Label", "ToolString0StartValue", "ToolString0EndValue",
                   "ToolString1Label", "ToolString1StartValue", "ToolString1EndValue",
-                  "ToolString2Label", "ToolString2StartValue", "ToolString2EndValue"}));
+                  "ToolString2Label", "ToolString2StartValue", "ToolString2EndValue",
+                  "SyncPoints0SelRunXY1", "SyncPoints0SelRunXY2", "SyncPoints0SelPressure",
+                  "SyncPoints0SelCCL", "SyncPoints0SelSpinner"}));
 }
 
 TEST(ProjectFile, WhatIsWrittenReadsBackWhole) {
@@ -177,6 +180,7 @@ TEST(ProjectFile, WhatIsWrittenReadsBackWhole) {
         EXPECT_EQ(read.toolString.bars()[1].label, "Pressure");
         EXPECT_EQ(read.toolString.bars()[1].top, 1.5);
         EXPECT_EQ(read.toolString.bars()[2].bottom, 12.0);
+        EXPECT_EQ(read.syncPoints, written.syncPoints);
     }
 }
 
@@ -245,7 +249,8 @@ TEST(ProjectFile, UnreadableNumbersFallBackAndOnlyTheMergeSelectionSaysSo) {
         "StringGridTVDRowCount=x\r\nMerge=FALSE\r\nSelPoint1=44928,5\r\nSelPoint2=0\r\n"
         "JobLogGridRowCount=-4\r\nDepthInterval=\r\nGain=0.2.1\r\n"
         "[VTGraphs]\r\nToolString=yes\r\nToolString0Label=Depth\r\nToolString0StartValue=a\r\n"
-        "ToolString1Label=TEST\r\nToolString2Label=Spinner\r\n";
+        "ToolString1Label=TEST\r\nToolString2Label=Spinner\r\n"
+        "SyncPoints0SelRunXY1=4\r\nSyncPoints0SelCCL=x\r\nSyncPoints1SelPressure=9\r\n";
     ProjectState read;
     rvx::testing::ScriptedUserPort port;
     readProjectFile(rvx::IniFile::parse(text), read, '.', {}, port);
@@ -261,6 +266,9 @@ TEST(ProjectFile, UnreadableNumbersFallBackAndOnlyTheMergeSelectionSaysSo) {
     EXPECT_FALSE(read.useToolString);
     ASSERT_EQ(read.toolString.bars().size(), 1u);  // "TEST" is a missing bar: the list ends
     EXPECT_EQ(read.toolString.bars()[0].top, 0.0);
+    // A missing field of a sync point reads -1, one that is no number 0; a point without its
+    // first key ends the list.
+    EXPECT_EQ(read.syncPoints, (std::vector<SyncPoint>{{4, -1, -1, 0, -1}}));
 
     for (const char* corrupt : {"SelPoint2=end", "SelRunXY1=1x"}) {
         ProjectState state;
