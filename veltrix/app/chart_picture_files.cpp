@@ -25,25 +25,47 @@ void ChartPictureFolder::remove() {
     folder_.reset();
 }
 
-rvx::Status saveChartPicture(QCustomPlot& chart, const std::filesystem::path& path) {
-    const QString file = QString::fromStdString(path.string());
+namespace {
+
+rvx::Error saveFailure(const std::filesystem::path& path) {
+    return rvx::fail(rvx::trText("Report", "Unable to save the chart picture ") + path.string());
+}
+
+rvx::Status saveChartPicture(QCustomPlot& chart, int side, const std::filesystem::path& path) {
     {
         QSvgGenerator generator;
-        generator.setFileName(file);
-        generator.setSize(QSize(kChartPicturePixels, kChartPicturePixels));
-        generator.setViewBox(QRect(0, 0, kChartPicturePixels, kChartPicturePixels));
+        generator.setFileName(QString::fromStdString(path.string()));
+        generator.setSize(QSize(side, side));
+        generator.setViewBox(QRect(0, 0, side, side));
         generator.setTitle(chart.objectName());
         QCPPainter painter;
-        if (!painter.begin(&generator)) {
-            return rvx::fail(rvx::trText("Report", "Unable to save the chart picture ") +
-                             path.string());
-        }
-        chart.toPainter(&painter, kChartPicturePixels, kChartPicturePixels);
+        if (!painter.begin(&generator)) return saveFailure(path);
+        chart.toPainter(&painter, side, side);
     }
     std::error_code error;
-    if (std::filesystem::file_size(path, error) == 0 || error) {
-        return rvx::fail(rvx::trText("Report", "Unable to save the chart picture ") +
-                         path.string());
+    if (std::filesystem::file_size(path, error) == 0 || error) return saveFailure(path);
+    return rvx::ok();
+}
+
+}  // namespace
+
+int chartPicturePixels(ChartPictureNumber number) {
+    const bool stackedAxes =
+        number == ChartPictureNumber::WholeMerge || number == ChartPictureNumber::SelectedRun;
+    return stackedAxes ? 840 : 560;
+}
+
+rvx::Status saveChartPictures(const std::vector<ChartPictureNumber>& numbers,
+                              const ChartOfPicture& chartOf, const std::filesystem::path& folder) {
+    for (const ChartPictureNumber number : numbers) {
+        QCustomPlot* chart = chartOf(number);
+        if (!chart) {
+            return rvx::fail(rvx::trText("Report", "There is no chart to print as ") + "\"" +
+                             pictureTitle(number, {}) + "\"");
+        }
+        const rvx::Status saved =
+            saveChartPicture(*chart, chartPicturePixels(number), folder / pictureFileName(number));
+        if (!saved) return saved;
     }
     return rvx::ok();
 }

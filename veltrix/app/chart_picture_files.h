@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "common/result.h"
+#include "veltrix/report/chart_pictures.h"
 
 class QCustomPlot;
 class QTemporaryDir;
@@ -27,11 +30,17 @@ private:
 };
 
 // The side of a saved chart picture in pixels. The printed square is 7 × 97 screen pixels wide;
-// drawing the chart somewhat smaller makes its texts larger on paper, easier to read.
-inline constexpr int kChartPicturePixels = 560;
+// drawing the chart somewhat smaller makes its texts larger on paper, easier to read. The merge
+// charts stack up to eight axes beside their plot and are drawn larger, so the plot keeps room.
+int chartPicturePixels(ChartPictureNumber number);
 
-// Saves the chart as a square vector picture (SVG), drawn afresh at that size so that nothing is
-// stretched when it is printed into its square.
-rvx::Status saveChartPicture(QCustomPlot& chart, const std::filesystem::path& path);
+// The chart of a picture; none when this program has no such chart to draw.
+using ChartOfPicture = std::function<QCustomPlot*(ChartPictureNumber)>;
+
+// Saves each chart as a square vector picture (SVG) under its fixed name in the folder, drawn
+// afresh at its size so that nothing is stretched when it is printed into its square. The first
+// picture that cannot be made stops the saving, naming it.
+rvx::Status saveChartPictures(const std::vector<ChartPictureNumber>& numbers,
+                              const ChartOfPicture& chartOf, const std::filesystem::path& folder);
 
 }  // namespace veltrix

@@ -85,15 +85,9 @@ QCustomPlot* TVedadizizo::chartOfPicture(ChartPictureNumber number) const {
 rvx::Status TVedadizizo::saveReportPictures(const ReportOptions& options) {
     const rvx::Result<std::filesystem::path> folder = pictureFolder_->path();
     if (!folder) return folder.error();
-    for (const ChartPictureNumber number : picturesToSave(options)) {
-        QCustomPlot* chart = chartOfPicture(number);
-        if (!chart) continue;
-        if (rvx::Status saved = saveChartPicture(*chart, *folder / pictureFileName(number));
-            !saved) {
-            return saved;
-        }
-    }
-    return rvx::ok();
+    return saveChartPictures(
+        picturesToSave(options),
+        [this](ChartPictureNumber number) { return chartOfPicture(number); }, *folder);
 }
 
 void TVedadizizo::printPreviewCommand() {

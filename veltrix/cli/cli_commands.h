@@ -19,6 +19,7 @@ rvx::cli::Command mergeCommand();
 rvx::cli::Command projectCommand();
 rvx::cli::Command shiftCommand();
 rvx::cli::Command reduceCommand();
+rvx::cli::Command reportCommand();
 
 // Prints a failure to stderr and answers kExitFailure.
 int failure(const std::string& message);

@@ -51,8 +51,7 @@ bool loadFile(Job& job, ReducerKind kind, const std::string& path, rvx::UserPort
 int runReduce(const rvx::cli::Invocation& invocation) {
     const rvx::cli::Arguments& args = invocation.args();
     const std::vector<std::string>& words = args.words();
-    const std::optional<ReducerKind> kind =
-        words.size() == 2 ? reducerOf(words[0]) : std::nullopt;
+    const std::optional<ReducerKind> kind = words.size() == 2 ? reducerOf(words[0]) : std::nullopt;
     const std::optional<std::string> every = args.value("--every");
     const std::optional<std::string> out = args.value("--out");
     if (!kind || !every || !out) {
