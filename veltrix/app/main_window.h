@@ -31,11 +31,13 @@ class BaseTimeChart;
 class ChartPictureFolder;
 class Crosshair;
 class DataChart;
+class GaugePages;
 class GradientPage;
 class MergePages;
 class ReducerWindow;
 class ReportInfoPages;
 class TfrmPreview;
+struct GaugeLoad;
 struct WellInfoChanges;
 
 // What the main window takes from its surroundings: the per-user folder holding the settings and
@@ -56,10 +58,15 @@ public:
         NoChart = 0,
         BaseDepthCode = 1,
         BaseTimeCode = 2,
+        PressureCode = 3,
         WholeMergeCode = 4,
         SelectedRunCode = 5,
-        GradientCode = 6
+        GradientCode = 6,
+        CclCode = 7,
+        SpinnerCode = 8
     };
+    // Top-level tabs, in their order.
+    enum Tab { DepthTab, PressureTab, CclTab, SpinnerTab, GradientTab, ReportInfoTab, MergeTab };
 
     TVedadizizo(rvx::UserPort& port, MainWindowSetup setup);
     ~TVedadizizo() override;
@@ -76,6 +83,9 @@ public:
     void refreshCharts();
 
     void loadDepthFileCommand();
+    // "RVX File", "Pressure", "Collar/RTD" and "Temperature", "Spinner File".
+    void loadGaugeFileCommand(DataKind kind);
+    void startTimesCommand();
     void clearCommand();
     void editActualGraph();
     // "&Print Preview": saves the checked charts as pictures, then shows the report window.
@@ -100,6 +110,8 @@ public:
     ReducerWindow& reducer(ReducerKind kind) {
         return *reducers_.at(static_cast<std::size_t>(kind));
     }
+    GaugePages& gaugePages() { return *gaugePages_; }
+    BaseTimeChart& baseTimeChart() { return *chart2_; }
     QTabWidget& pages() { return *pages_; }
     QLabel& statusPanel(int index) { return *panels_.at(static_cast<std::size_t>(index)); }
     int currentChart() const { return currentChart_; }
@@ -114,6 +126,12 @@ private:
     void createStatusBar();
     void connectCommands();
     void connectMergeCommands();
+    void connectGaugeCommands();
+    void connectChart(DataChart& chart);
+    void showGaugeData(const GaugeLoad& load);
+    void showGaugeTab(Tab tab);
+    void markDepthTiePoint(std::size_t index);
+    void markCclTiePoint(std::size_t index, bool onBht);
     void connectGradientCommands();
     void showMergeTab(bool shown);
     void applySettings();
@@ -148,6 +166,7 @@ private:
     ReportInfoPages* reportInfo_ = nullptr;
     GradientPage* gradientPage_ = nullptr;
     MergePages* mergePages_ = nullptr;
+    std::unique_ptr<GaugePages> gaugePages_;
     AboutBox* aboutBox_ = nullptr;
     TfrmPreview* reportWindow_ = nullptr;
     std::array<ReducerWindow*, 3> reducers_{};
