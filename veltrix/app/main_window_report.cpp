@@ -6,16 +6,21 @@
 
 #include "veltrix/app/base_depth_chart.h"
 #include "veltrix/app/base_time_chart.h"
+#include "veltrix/app/ccl_chart.h"
 #include "veltrix/app/chart_picture_files.h"
 #include "veltrix/app/company_logo_box.h"
+#include "veltrix/app/gauge_pages.h"
 #include "veltrix/app/gradient_chart.h"
 #include "veltrix/app/gradient_page.h"
 #include "veltrix/app/main_window.h"
 #include "veltrix/app/merge_pages.h"
+#include "veltrix/app/pressure_chart.h"
 #include "veltrix/app/reducer_window.h"
 #include "veltrix/app/report_info_pages.h"
 #include "veltrix/app/report_window.h"
+#include "veltrix/app/spinner_chart.h"
 #include "veltrix/report/chart_pictures.h"
+#include "veltrix/report/report_option_words.h"
 
 namespace veltrix {
 namespace {
@@ -52,16 +57,10 @@ void TVedadizizo::createReportWindows() {
 }
 
 ReportAvailability TVedadizizo::reportAvailability() const {
-    const JobDataSets& sets = job_.data;
-    ReportAvailability availability;
-    availability.speedPoints = !sets.Speed.empty();
-    availability.depthTimePoints = !sets.Depth.empty();
-    availability.pressurePoints = !sets.Pressure.empty();
-    availability.pressureGradientPoints = !gradients_.plot.pressure.empty();
+    ReportAvailability availability = reportAvailabilityOf(job_, gradients_);
+    // The window goes by what its merge pages show.
     availability.mergeTabShown = pages_->isTabVisible(pages_->indexOf(mergePages_));
     availability.selectedRunShown = !mergePages_->selectedRun().isHidden();
-    availability.cclOrRtdPoints = !sets.CCL.empty() || !sets.BHT.empty();
-    availability.spinnerPoints = !sets.Spinner.empty();
     return availability;
 }
 
@@ -77,9 +76,14 @@ QCustomPlot* TVedadizizo::chartOfPicture(ChartPictureNumber number) const {
             return &mergePages_->wholeMerge();
         case ChartPictureNumber::SelectedRun:
             return &mergePages_->selectedRun();
-        default:
-            return nullptr;
+        case ChartPictureNumber::PressureTemperature:
+            return &gaugePages_->pressureChart();
+        case ChartPictureNumber::CclRtd:
+            return &gaugePages_->cclChart();
+        case ChartPictureNumber::Spinner:
+            return &gaugePages_->spinnerChart();
     }
+    return nullptr;
 }
 
 rvx::Status TVedadizizo::saveReportPictures(const ReportOptions& options) {
