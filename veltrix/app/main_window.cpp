@@ -234,6 +234,8 @@ void TVedadizizo::reset() {
     crosshairBox_->hide();
     mergePages_->clearMergePlot();
     refreshCharts();
+    // No read-out of data that is gone.
+    showReadout({}, {});
     currentChart_ = NoChart;
     projectName_.clear();
     offerUtility_ = false;

@@ -108,6 +108,19 @@ private Q_SLOTS:
         QCOMPARE(start.window->currentChart(), int(TVedadizizo::PressureCode));
     }
 
+    void anRvxFileWithSpinnerReadingsStillLeavesThePressureInFront() {
+        const QTemporaryDir folder;
+        GaugeStart start(folder.path());
+        start.load(start.window->commands().rvxFile, fixture("rvx/comie_real_time.rvx"));
+        QTabWidget& pages = start.window->pages();
+        QVERIFY(pages.isTabVisible(TVedadizizo::SpinnerTab));
+        QVERIFY(pages.isTabVisible(TVedadizizo::CclTab));
+        QCOMPARE(pages.currentIndex(), int(TVedadizizo::PressureTab));
+        QCOMPARE(start.gauges().spinnerChart().graph(0)->dataCount(), 2);
+        QCOMPARE(start.gauges().spinnerChart().yAxis->label(), QStringLiteral("Rev"));
+        QCOMPARE(start.gauges().spinnerGrid().model()->rowCount(), 2);
+    }
+
     void aTemperatureOnlyFileShowsTheTemperatureTabWithoutCcl() {
         const QTemporaryDir folder;
         GaugeStart start(folder.path());
@@ -145,7 +158,7 @@ private Q_SLOTS:
         QVERIFY(start.window->statusPanel(2).text().startsWith(QStringLiteral("Time: ")));
         QTest::mouseRelease(&spinner, Qt::LeftButton, Qt::NoModifier, over);
         QCOMPARE(start.gauges().spinnerGrid().currentIndex().row(), 1);
-        QCOMPARE(spinner.yAxis->label(), QStringLiteral("Rev (rev/sec)"));
+        QCOMPARE(spinner.yAxis->label(), QStringLiteral("Rev/sec"));
     }
 
     void tiePointsGiveTheRecommendedDepthStartThatTheFormApplies() {

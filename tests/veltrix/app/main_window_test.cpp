@@ -112,8 +112,10 @@ private Q_SLOTS:
         QVERIFY(start.window->job().flags.dataLoaded);
         QVERIFY(!start.window->pages().isHidden());
 
+        start.window->statusPanel(0).setText(QStringLiteral("Depth: 100.00 ft"));
         start.port.answers.push_back(true);
         start.window->commands().clear->trigger();
+        QVERIFY(start.window->statusPanel(0).text().isEmpty());
         QVERIFY(start.window->job().data.Depth.empty());
         QVERIFY(start.window->job().flags.emptyJob);
         QVERIFY(start.window->pages().isHidden());
