@@ -18,14 +18,18 @@ using testing::Start;
 // Down from 100 ft to 300 ft, twenty seconds at rest, and back up; a point every 2 s.
 const QString downStopUp = QStringLiteral(RVX_FIXTURES_DIR "/merge/down_stop_up.rec");
 
-// Releases the mouse over the point after `index` of the depth record, which picks `index`.
+// The pixel of the point after `index` of the depth record, where the chart finds `index`.
+QPoint depthPointPixel(MergeChart& chart, const DataSet& depth, std::size_t index) {
+    chart.replot();
+    return {
+        static_cast<int>(chart.xAxis->coordToPixel(chartSecondsFromDateTime(depth.x(index + 1)))),
+        static_cast<int>(chart.axis(DepthAxis).coordToPixel(depth.y(index + 1)))};
+}
+
+// Releases the mouse there, which picks `index`.
 void releaseOnDepthPoint(MergeChart& chart, const DataSet& depth, std::size_t index,
                          Qt::KeyboardModifiers modifiers) {
-    chart.replot();
-    const QPoint mouse(
-        static_cast<int>(chart.xAxis->coordToPixel(chartSecondsFromDateTime(depth.x(index + 1)))),
-        static_cast<int>(chart.axis(DepthAxis).coordToPixel(depth.y(index + 1))));
-    QTest::mouseRelease(&chart, Qt::LeftButton, modifiers, mouse);
+    QTest::mouseRelease(&chart, Qt::LeftButton, modifiers, depthPointPixel(chart, depth, index));
 }
 
 // The tool string's RVX data file of that trip: a sample every 3 s of every gauge.
@@ -46,9 +50,22 @@ struct MergedStart : Start {
 
     MergePages& merge() { return window->mergePages(); }
 
+    QPoint pixelBefore(std::size_t index) {
+        return depthPointPixel(merge().wholeMerge(), window->job().data.Depth, index);
+    }
+
     void pick(std::size_t index, Qt::KeyboardModifiers modifiers) {
         releaseOnDepthPoint(merge().wholeMerge(), window->job().data.Depth, index, modifiers);
     }
+
+    void moveMouse(const QPointF& mouse) {
+        MergeChart& chart = merge().wholeMerge();
+        QMouseEvent move(QEvent::MouseMove, mouse, chart.mapToGlobal(mouse), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&chart, &move);
+    }
+
+    QString panel(int index) { return window->statusPanel(index).text(); }
 
     // Picks a run from point `first` to point `last` with Ctrl, answering Yes twice.
     void pickRun(std::size_t first, std::size_t last) {
@@ -130,6 +147,36 @@ private Q_SLOTS:
         QVERIFY(start.window->statusPanel(1).text().startsWith(QStringLiteral("Depth: 20")));
         QVERIFY(start.window->statusPanel(1).text().endsWith(
             QString::fromStdString(start.window->job().units.depth)));
+    }
+
+    void theWholeMergeChartReadsOutThePointAndTellsWhatAClickWouldDo() {
+        const QTemporaryDir folder;
+        MergedStart start(folder.path());
+        const QString sync = QStringLiteral(" or Shift+LeftMouse for Sync point");
+        start.moveMouse(start.pixelBefore(10));
+        QCOMPARE(start.panel(0), QStringLiteral("Depth: 120.00 ") +
+                                     QString::fromStdString(start.window->job().units.depth));
+        QCOMPARE(start.panel(1), QStringLiteral("Time: 08:30:20 AM"));
+        QCOMPARE(start.panel(2), "Press Ctrl+LeftMouse to Select Start point " + sync);
+
+        start.port.answers = {true};
+        start.pick(10, Qt::ControlModifier);
+        start.moveMouse(start.pixelBefore(50));
+        QCOMPARE(start.panel(2), "Press Ctrl+LeftMouse to Select End point " + sync);
+
+        start.port.answers = {true};
+        start.pick(90, Qt::ControlModifier);
+        start.window->commands().mergePlotBaseTime->trigger();
+        start.moveMouse(start.pixelBefore(50));
+        QCOMPARE(start.panel(2), "You have already a Period Selected" + sync);
+
+        // Past the last point there is nothing to read: the read-outs clear and panel 3 goes
+        // back to the project name, none yet.
+        const QRect plot = start.merge().wholeMerge().axisRect()->rect();
+        start.moveMouse(QPointF(plot.right() + 5, plot.center().y()));
+        QCOMPARE(start.panel(0), QString());
+        QCOMPARE(start.panel(1), QString());
+        QCOMPARE(start.panel(2), QString());
     }
 
     void theSavedLasFileEqualsTheCommandLinesForTheSameRun() {
