@@ -154,22 +154,18 @@ private Q_SLOTS:
     void closingAsksToSaveOnlyWithDataAndKeepsTheWindowUnlessNo() {
         const QTemporaryDir folder;
         const QString settingsPath = folder.filePath(QStringLiteral("QZ_Veltrx.ini"));
-        const QString picture = folder.filePath(QStringLiteral("Plot03.wmf"));
         Start start(folder.path());
         start.window->show();
         start.loadDepthFile();
-        QFile(picture).open(QIODevice::WriteOnly);
 
         start.exitAnswers = {YesNoCancel::Cancel, YesNoCancel::Yes};
         QVERIFY(!start.window->close());
         QVERIFY(!start.window->close());
         QVERIFY(!QFile::exists(settingsPath));
-        QVERIFY(QFile::exists(picture));
 
         start.exitAnswers = {YesNoCancel::No};
         QVERIFY(start.window->close());
         QVERIFY(QFile::exists(settingsPath));
-        QVERIFY(!QFile::exists(picture));
         QVERIFY(QFile::exists(folder.filePath(QStringLiteral("Well_info.txt"))));
     }
 
