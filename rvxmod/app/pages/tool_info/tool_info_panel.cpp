@@ -42,6 +42,7 @@ ToolInfoPanel::ToolInfoPanel(TForm1& window, std::unique_ptr<ToolSession> sessio
       usageLabel_(new QLabel(this)),
       usage_(new QProgressBar(this)),
       download_(new QPushButton(this)),
+      cancelDownload_(new QPushButton(this)),
       downloadAll_(new QCheckBox(this)),
       eraseAll_(new QPushButton(this)),
       received_(new QPlainTextEdit(this)),
@@ -53,6 +54,7 @@ ToolInfoPanel::ToolInfoPanel(TForm1& window, std::unique_ptr<ToolSession> sessio
     usage_->setObjectName(QStringLiteral("ProgressBarMemUsage"));
     download_->setObjectName(QStringLiteral("buttonDownload"));
     downloadAll_->setObjectName(QStringLiteral("CheckBoxDownloadAllJobs"));
+    cancelDownload_->setObjectName(QStringLiteral("ButtonCancelDownload"));
     eraseAll_->setObjectName(QStringLiteral("ButtonEraseAllJobs"));
     received_->setObjectName(QStringLiteral("MemoDataReceived"));
     clearReceived_->setObjectName(QStringLiteral("ButtonClear"));
@@ -61,6 +63,7 @@ ToolInfoPanel::ToolInfoPanel(TForm1& window, std::unique_ptr<ToolSession> sessio
     usage_->setValue(0);
     downloadAll_->setChecked(true);
     download_->setEnabled(false);
+    cancelDownload_->hide();  // shown while a download runs, outside the command controls
     eraseAll_->setEnabled(false);
     received_->setReadOnly(true);
     received_->hide();
@@ -77,6 +80,7 @@ ToolInfoPanel::ToolInfoPanel(TForm1& window, std::unique_ptr<ToolSession> sessio
     auto* jobActions = new QVBoxLayout(actions);
     jobActions->setContentsMargins(0, 0, 0, 0);
     jobActions->addWidget(download_);
+    jobActions->addWidget(cancelDownload_);
     jobActions->addWidget(downloadAll_);
     jobActions->addSpacing(12);
     jobActions->addWidget(eraseAll_);
@@ -102,6 +106,8 @@ ToolInfoPanel::ToolInfoPanel(TForm1& window, std::unique_ptr<ToolSession> sessio
     connect(connect_, &QPushButton::clicked, this, &ToolInfoPanel::ButtonConnectRVXClick);
     connect(eraseAll_, &QPushButton::clicked, this, &ToolInfoPanel::ButtonEraseAllJobsClick);
     connect(download_, &QPushButton::clicked, this, &ToolInfoPanel::buttonDownloadClick);
+    connect(cancelDownload_, &QPushButton::clicked, this,
+            &ToolInfoPanel::ButtonCancelDownloadClick);
     connect(jobGrid_, &JobGridView::downloadRequested, this, &ToolInfoPanel::buttonDownloadClick);
     connect(jobGrid_, &JobGridView::jobInfoRequested, this, &ToolInfoPanel::showJobInfo);
     connect(clearReceived_, &QPushButton::clicked, received_, &QPlainTextEdit::clear);
@@ -156,10 +162,11 @@ void ToolInfoPanel::ButtonConnectRVXClick() {
         connectOptionsOf({shown.comFind, shown.comNumber, device_->text().trimmed().toStdString(),
                           window_.toolInfoPage().quickConnectChecked()});
     rvx::UserPort& user = window_.userPort();
-    runOnTool([this, options, &user, readProgram = programReadStep()] {
-                  session_->connectToolString(options, user, readProgram);
-              },
-              [this] { UpdateToolInfoGrids(); });
+    runOnTool(
+        [this, options, &user, readProgram = programReadStep()] {
+            session_->connectToolString(options, user, readProgram);
+        },
+        [this] { UpdateToolInfoGrids(); });
 }
 
 void ToolInfoPanel::ButtonEraseAllJobsClick() {
@@ -186,15 +193,25 @@ void ToolInfoPanel::buttonDownloadClick() {
     rvx::UserPort& user = window_.userPort();
     ToolSession& session = *session_;
     rvx::DateTime& startValue = startDialogValue_;
+    const DownloadCancel& cancel = downloadCancel_;
+    if (session.busy()) return;
+    downloadCancel_.clear();
+    cancelDownload_->setEnabled(true);
+    cancelDownload_->show();
     runOnTool(
-        [&session, &user, &startValue, settings, request, summary] {
+        [&session, &user, &startValue, &cancel, settings, request, summary] {
             ToolMemoryCalSource calFiles(session.link(), session.toolString().Memory);
-            const DownloadSession download{
-                session.link(), session.toolString(), session.buffers().badBlocks, calFiles, user,
-                startValue};
+            const DownloadSession download{session.link(),
+                                           session.toolString(),
+                                           session.buffers().badBlocks,
+                                           calFiles,
+                                           user,
+                                           startValue,
+                                           &cancel};
             *summary = rvxmod::buttonDownloadClick(download, settings, request);
         },
         [this, summary] {
+            cancelDownload_->hide();
             for (const DownloadedJob& job : summary->jobs)
                 jobGrid_->setSampleCell(static_cast<int>(job.jobIndex), job.sampleCell);
         });
@@ -207,6 +224,11 @@ void ToolInfoPanel::disconnectTool() {
     jobGrid_->clearCells();
     usage_->setValue(0);
     UpdateToolInfoGrids();
+}
+
+void ToolInfoPanel::ButtonCancelDownloadClick() {
+    downloadCancel_.request();
+    cancelDownload_->setEnabled(false);  // taken: the download stops after the block being read
 }
 
 void ToolInfoPanel::UpdateToolInfoGrids() {
@@ -263,6 +285,8 @@ void ToolInfoPanel::retranslateUi() {
     usageLabel_->setText(tr("Memory Usage"));
     download_->setText(tr("Download Job"));
     downloadAll_->setText(tr("Download all jobs"));
+    cancelDownload_->setText(tr("Cancel"));
+    cancelDownload_->setToolTip(tr("Stop the download after the block being read"));
     eraseAll_->setText(tr("Erase All Jobs"));
     clearReceived_->setText(tr("Clear"));
 }
