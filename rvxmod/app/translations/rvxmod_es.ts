@@ -175,6 +175,26 @@
     </message>
     <message>
         <location filename="../../download/download_engine.cpp"/>
+        <source>Download cancelled.</source>
+        <translation>Descarga cancelada.</translation>
+    </message>
+    <message>
+        <location filename="../../download/download_engine.cpp"/>
+        <source> Job </source>
+        <translation> El trabajo </translation>
+    </message>
+    <message>
+        <location filename="../../download/download_engine.cpp"/>
+        <source> was cut short: its file holds the data read until then.</source>
+        <translation> quedó incompleto: su archivo contiene los datos leídos hasta ese momento.</translation>
+    </message>
+    <message>
+        <location filename="../../download/download_engine.cpp"/>
+        <source> Jobs not downloaded:</source>
+        <translation> Trabajos no descargados:</translation>
+    </message>
+    <message>
+        <location filename="../../download/download_engine.cpp"/>
         <source>The data for this job is corrupt. Cannot download.</source>
         <translation>Los datos de este trabajo están dañados. No se puede descargar.</translation>
     </message>
@@ -206,6 +226,21 @@
 </context>
 <context>
     <name>Format</name>
+    <message>
+        <location filename="../../memory/format_tool.cpp"/>
+        <source>The tool stopped reporting its progress at chip </source>
+        <translation>La herramienta dejó de informar su avance en el chip </translation>
+    </message>
+    <message>
+        <location filename="../../memory/format_tool.cpp"/>
+        <source>, sector </source>
+        <translation>, sector </translation>
+    </message>
+    <message>
+        <location filename="../../memory/format_tool.cpp"/>
+        <source>. The format may not be complete: check the connection and format the tool again.</source>
+        <translation>. Es posible que el formateo no esté completo: revise la conexión y vuelva a formatear la herramienta.</translation>
+    </message>
     <message>
         <location filename="../../memory/format_tool.cpp"/>
         <source>There is no memory module present, cannot format.</source>
@@ -852,6 +887,24 @@
         <location filename="../../shell/status_texts.cpp"/>
         <source>Sampling tool...</source>
         <translation>Muestreando herramienta...</translation>
+    </message>
+</context>
+<context>
+    <name>StepEntry</name>
+    <message>
+        <location filename="../../../common/step_entry.cpp"/>
+        <source> is not allowed</source>
+        <translation> no está permitido</translation>
+    </message>
+    <message>
+        <location filename="../../../common/step_entry.cpp"/>
+        <source> is not a whole number</source>
+        <translation> no es un número entero</translation>
+    </message>
+    <message>
+        <location filename="../../../common/step_entry.cpp"/>
+        <source>give a whole number, 1 or more.</source>
+        <translation>indique un número entero, 1 o mayor.</translation>
     </message>
 </context>
 <context>
@@ -2046,6 +2099,16 @@ archivo cal.</translation>
         <location filename="../pages/tool_info/tool_info_panel.cpp"/>
         <source>Download all jobs</source>
         <translation>Descargar todos los trabajos</translation>
+    </message>
+    <message>
+        <location filename="../pages/tool_info/tool_info_panel.cpp"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../pages/tool_info/tool_info_panel.cpp"/>
+        <source>Stop the download after the block being read</source>
+        <translation>Detener la descarga después del bloque que se está leyendo</translation>
     </message>
     <message>
         <location filename="../pages/tool_info/tool_info_panel.cpp"/>
