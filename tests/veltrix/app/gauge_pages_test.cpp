@@ -161,6 +161,36 @@ private Q_SLOTS:
         QCOMPARE(spinner.yAxis->label(), QStringLiteral("Rev/sec"));
     }
 
+    void theFormNamesTheRvxFileForEveryGaugeAndCancelChangesNothing() {
+        const QTemporaryDir folder;
+        GaugeStart start(folder.path());
+        const QString rvxFile = copyOf(folder, "rvx/nulls.rvx");
+        start.load(start.window->commands().rvxFile, rvxFile);
+        const Job& job = start.window->job();
+        const double firstTime = job.data.Pressure.x(0);
+        QFile file(rvxFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        QStringList fileNames;
+        QTimer::singleShot(0, [&fileNames] {
+            auto* form = qobject_cast<StartTimesForm*>(QApplication::activeModalWidget());
+            if (!form) return;
+            for (auto group : {StartTimesForm::DepthGroup, StartTimesForm::PressureGroup,
+                               StartTimesForm::CclGroup, StartTimesForm::SpinnerGroup}) {
+                fileNames << form->fileNameBox(group).text();
+            }
+            form->startBox(StartTimesForm::CclGroup).setText(QStringLiteral("01/01/2030 00:00:00"));
+            form->cancelButton().click();
+        });
+        start.window->commands().startTimes->trigger();
+        QCOMPARE(fileNames, QStringList({QString(), rvxFile, rvxFile, rvxFile}));
+        QCOMPARE(job.data.Pressure.x(0), firstTime);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
     void tiePointsGiveTheRecommendedDepthStartThatTheFormApplies() {
         const QTemporaryDir folder;
         GaugeStart start(folder.path());
