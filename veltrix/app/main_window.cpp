@@ -35,8 +35,6 @@ QString text(const char* english) {
     return QString::fromStdString(rvx::trText("Veltrix", english));
 }
 
-// Top-level tabs, in their order.
-enum Tab { DepthTab, PressureTab, CclTab, SpinnerTab, GradientTab, ReportInfoTab, MergeTab };
 enum DepthPage { BaseDepthPage, BaseTimePage };
 
 }  // namespace
@@ -110,6 +108,7 @@ void TVedadizizo::connectCommands() {
     connect(c.exit, &QAction::triggered, this, &QWidget::close);
     connect(c.editActualGraph, &QAction::triggered, this, &TVedadizizo::editActualGraph);
     connect(c.saveProject, &QAction::triggered, this, &TVedadizizo::saveProjectCommand);
+    connect(c.openProject, &QAction::triggered, this, &TVedadizizo::openProjectCommand);
     const auto showDepthPage = [this](int page) {
         if (job_.data.Depth.size() <= 1) return;
         pages_->setCurrentIndex(DepthTab);

@@ -29,6 +29,7 @@ class DataChart;
 class GradientPage;
 class MergePages;
 class ReportInfoPages;
+struct OpenedProject;
 struct WellInfoChanges;
 
 // What the main window takes from its surroundings: the per-user folder holding the settings and
@@ -73,6 +74,9 @@ public:
     void editActualGraph();
     // "Save Project": answers true when the project file was written.
     bool saveProjectCommand();
+    // "Open Project": clears the job (after asking), reads a ".rep" or legacy project, reloads
+    // its data files, replays its merge and shows everything it keeps.
+    void openProjectCommand();
 
     const Job& job() const { return job_; }
     const WellInfo& wellInfo() const { return wellInfo_; }
@@ -94,6 +98,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Top-level tabs, in their order.
+    enum Tab { DepthTab, PressureTab, CclTab, SpinnerTab, GradientTab, ReportInfoTab, MergeTab };
+
     void createPages();
     void createStatusBar();
     void connectCommands();
@@ -109,6 +116,7 @@ private:
     void setDateOrder(DateOrder order);
     void setCrosshair(bool on);
     void applyWellInfoChanges(const WellInfoChanges& changes);
+    void showOpenedProject(const ProjectState& state, const OpenedProject& opened);
     void updateTestDate();
     void showReadout(const QString& first, const QString& second);
     void deletePlotPictures() const;
