@@ -18,7 +18,9 @@ ToolSession::~ToolSession() {
 std::unique_ptr<ToolSession> ToolSession::overSerialDevices() {
     auto clock = std::make_unique<link::SteadyClock>();
     auto port = std::make_unique<link::SerialDevicePort>(*clock);
-    return std::make_unique<ToolSession>(std::move(clock), std::move(port));
+    auto session = std::make_unique<ToolSession>(std::move(clock), std::move(port));
+    session->buffers_ = memory::buffersWithCopiesOnDisk();
+    return session;
 }
 
 bool ToolSession::start(std::function<void()> operation) {
@@ -43,7 +45,10 @@ void ToolSession::connectToolString(const link::ConnectOptions& options, rvx::Us
     link::ConnectHooks hooks = memory::memoryConnectHooks(link_, toolString_, buffers_, user);
     hooks.refreshProgramGrid = std::move(refreshProgramGrid);
     connected_ = false;
-    buffers_ = {};
+    // Everything read from the last tool goes; where erase groups are kept on disk stays.
+    memory::MemoryBuffers fresh;
+    if (const auto& copies = buffers_.backup.savedCopies()) fresh.backup.keepCopiesOnDisk(*copies);
+    buffers_ = std::move(fresh);
     connected_ = link::connectToolString(link_, toolString_, user, options, hooks).connected;
 }
 

@@ -29,7 +29,7 @@ public:
     ToolSession(const ToolSession&) = delete;
     ToolSession& operator=(const ToolSession&) = delete;
 
-    // The serial devices of the machine on wall-clock time.
+    // The serial devices of the machine on wall-clock time, erase groups kept on disk.
     static std::unique_ptr<ToolSession> overSerialDevices();
 
     // Runs the operation on the worker thread; false when one is still running.

@@ -44,7 +44,7 @@ int runInfo(const rvx::cli::Invocation& invocation) {
     link::ToolLink toolLink(port, clock);
     ConsoleUserPort user;
     ConnectedToolString toolString;
-    memory::MemoryBuffers buffers;
+    memory::MemoryBuffers buffers = memory::buffersWithCopiesOnDisk();
     const link::ConnectOutcome outcome =
         link::connectToolString(toolLink, toolString, user, connectOptionsFor(options),
                                 memory::memoryConnectHooks(toolLink, toolString, buffers, user));

@@ -41,7 +41,7 @@ private:
     link::SerialDevicePort port_{clock_};
     link::ToolLink link_{port_, clock_};
     ConnectedToolString toolString_;
-    memory::MemoryBuffers buffers_;
+    memory::MemoryBuffers buffers_ = memory::buffersWithCopiesOnDisk();
 };
 
 }  // namespace rvxmod::cli

@@ -103,7 +103,7 @@ int runSample(const rvx::cli::Invocation& invocation) {
     link::SerialDevicePort port(clock);
     link::ToolLink toolLink(port, clock);
     ConnectedToolString toolString;
-    memory::MemoryBuffers buffers;
+    memory::MemoryBuffers buffers = memory::buffersWithCopiesOnDisk();
     link::ConnectOptions connect = connectOptionsFor(global);
     connect.quickConnectChecked = true;  // the job list is not needed to sample
     if (!link::connectToolString(toolLink, toolString, user, connect,

@@ -34,10 +34,13 @@ struct ConnectOutcome {
     bool connected = false;
     std::string device;  // the device whose tool answered the connect command
     int baud = 0;
+    // Why each device that could not be opened was not: its path and the system's reason.
+    std::vector<std::string> unopened;
 };
 
 // The Connect button without its window: settle, find the port and speed, connect and discover
-// the tool string. Commands stay disabled for the whole sequence.
+// the tool string. Commands stay disabled for the whole sequence. When no tool answered, the
+// error names every port that could not be opened, with the system's reason.
 ConnectOutcome connectToolString(ToolLink& link, ConnectedToolString& toolString,
                                  rvx::UserPort& user, const ConnectOptions& options,
                                  const ConnectHooks& hooks = {});

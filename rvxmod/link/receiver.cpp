@@ -99,6 +99,7 @@ void Receiver::feedOrdinary(std::uint8_t byte) {
         return;
     }
     if (index_ < frameSize) return;
+    if (xor_ != 0) ++corruptAnswers_;
     if (emptyAnswerRefused(length) || xor_ != 0 || buffer_[1] != expectedCode_) {
         reject();
         return;
@@ -126,6 +127,7 @@ void Receiver::feedBlock(std::uint8_t byte) {
     if (xor_ == 0) {
         responseOK_ = true;
     } else {
+        ++corruptAnswers_;
         reject();
     }
 }

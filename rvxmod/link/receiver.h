@@ -26,6 +26,8 @@ public:
     void feed(std::span<const std::uint8_t> bytes);
 
     bool responseOK() const { return responseOK_; }
+    // Complete answers dropped because their check byte did not match, since construction.
+    int corruptAnswers() const { return corruptAnswers_; }
     void clearResponse() { responseOK_ = false; }
 
     // The answer's bytes at their frame offsets.
@@ -59,6 +61,7 @@ private:
     bool streamAck_ = false;
     bool frameReceived_ = false;
     int frameCount_ = 0;
+    int corruptAnswers_ = 0;
 };
 
 }  // namespace rvxmod::link

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <optional>
 
+#include "common/text_catalogue.h"
+
 namespace rvxmod::link {
 
 namespace {
@@ -18,7 +20,7 @@ namespace {
 constexpr int kWriteStallMs = 1000;
 
 rvx::Error systemError(const std::string& what) {
-    return rvx::fail(what + ": " + std::strerror(errno));
+    return rvx::fail(rvx::ErrorKind::Io, what + ": " + std::strerror(errno));
 }
 
 std::optional<speed_t> speedOf(int baud) {
@@ -37,10 +39,14 @@ std::optional<speed_t> speedOf(int baud) {
 rvx::Status SerialDevicePort::open(const std::string& device) {
     close();
     fd_ = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0) return systemError(device);
+    const auto unable = [&device](const std::string& reason) {
+        return rvx::fail(rvx::ErrorKind::Io,
+                         rvx::trText("Link", "Unable to open port ") + device + ": " + reason);
+    };
+    if (fd_ < 0) return unable(std::strerror(errno));
     if (auto applied = applySettings(); !applied) {
         close();
-        return applied.error();
+        return unable(applied.error().message);
     }
     return rvx::ok();
 }

@@ -30,9 +30,10 @@ public:
     const Receiver& receiver() const { return receiver_; }
     void setMonitor(ByteMonitor monitor) { monitor_ = std::move(monitor); }
 
-    // Builds the request, sends it and waits up to `timeout` for an acceptable answer. Fails
-    // with ErrorKind::Io when the request could not be written, ErrorKind::Timeout when no
-    // acceptable answer came in time.
+    // Builds the request, sends it and waits up to `timeout` for an acceptable answer. An answer
+    // whose check byte fails is asked for again at once rather than waited out. Fails with
+    // ErrorKind::Io when the request could not be written, ErrorKind::Timeout when no answer came
+    // in time, ErrorKind::Data when every answer failed its check.
     rvx::Status exchange(std::uint8_t code, std::span<const std::uint8_t> payload, Millis timeout,
                          std::uint8_t fill = 0xFF);
     // Seals the frame built in the command buffer, resets the receiver and writes the frame.
@@ -48,6 +49,9 @@ public:
     std::array<std::uint8_t, geometry::kLineSize>& lineWriteBuffer() { return lineWriteBuffer_; }
 
 private:
+    enum class Wait { Answered, Corrupt, TimedOut };
+    // Waits for the answer; with stopOnCorrupt, an answer that fails its check ends the wait.
+    Wait await(Millis timeout, bool stopOnCorrupt);
     void deliver(std::span<const std::uint8_t> bytes);
 
     Port& port_;

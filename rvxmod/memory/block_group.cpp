@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/text_catalogue.h"
+#include "rvxmod/memory/block_lines.h"
 #include "rvxmod/memory/memory_reads.h"
 #include "rvxmod/model/memory_geometry.h"
 
@@ -15,6 +16,10 @@ constexpr std::size_t kGroupBytes =
 
 int groupStart(int block) {
     return block - block % kEraseGroupBlocks;
+}
+
+std::string text(const char* english) {
+    return rvx::trText("Memory", english);
 }
 
 }  // namespace
@@ -40,6 +45,9 @@ std::span<const std::uint8_t> BlockGroupBackup::block(int indexInGroup) const {
 
 rvx::Status BlockGroupBackup::backUpBlocks(link::ToolLink& link, int chip, int sector,
                                            int firstBlock) {
+    chip_ = chip;
+    sector_ = sector;
+    firstBlock_ = firstBlock;
     blocksHeld_ = 0;
     restoreFailed_ = false;
     for (int i = 0; i < kEraseGroupBlocks; ++i) {
@@ -52,22 +60,26 @@ rvx::Status BlockGroupBackup::backUpBlocks(link::ToolLink& link, int chip, int s
     return rvx::ok();
 }
 
-rvx::Status BlockGroupBackup::writeBlock(link::ToolLink& link, const link::MemoryAddress& address,
-                                         int indexInGroup) {
-    const auto data = block(indexInGroup);
-    rvx::Status written = rvx::ok();
-    for (int line = 0; line < kLinesPerBlock; ++line) {
-        const auto bytes =
-            data.subspan(static_cast<std::size_t>(line) * geometry::kLineSize, geometry::kLineSize);
-        std::copy(bytes.begin(), bytes.end(), link.lineWriteBuffer().begin());
-        // A failed line does not stop the others: every line written back is data saved.
-        if (auto sent =
-                link::send_SetLine(link, {address.chip, address.sector, address.block, line});
-            !sent) {
-            written = sent;
-        }
+SavedGroup BlockGroupBackup::savedGroup() const {
+    return {memorySerial_, chip_, sector_, firstBlock_, bytes_};
+}
+
+rvx::Status BlockGroupBackup::saveCopy() const {
+    if (!files_) return rvx::ok();
+    std::error_code error;
+    if (std::filesystem::exists(files_->fileOf(memorySerial_, chip_, sector_, firstBlock_),
+                                error)) {
+        return rvx::fail(rvx::ErrorKind::Refused,
+                         text("An earlier erase of these blocks did not finish and their copy has "
+                              "not been put back yet. Connect to the tool again to put it back "
+                              "first."));
     }
-    return written;
+    return files_->save(savedGroup());
+}
+
+rvx::Status BlockGroupBackup::releaseSavedCopy() const {
+    if (!files_) return rvx::ok();
+    return files_->remove(savedGroup());
 }
 
 template <class Keep>
@@ -78,10 +90,18 @@ rvx::Status BlockGroupBackup::restore(link::ToolLink& link, int chip, int sector
     for (int i = 0; i < blocksHeld_; ++i) {
         const int blockNumber = firstBlock + i;
         if (keepErased(blockNumber)) continue;
-        if (auto written = writeBlock(link, {chip, sector, blockNumber, 0}, i); !written) {
-            restored = rvx::fail(
-                written.error().kind,
-                rvx::trText("Memory", "Error while erasing - Some data may have been lost."));
+        const link::MemoryAddress address{chip, sector, blockNumber, 0};
+        rvx::Status written = writeBlockLines(link, address, block(i));
+        // With a copy on disk to delete afterwards, what was written back is read back first.
+        if (written && files_) written = verifyBlock(link, address, block(i));
+        if (!written) {
+            std::string message = text("Error while erasing - Some data may have been lost.");
+            if (files_) {
+                message += " " + text(
+                                     "A copy of the blocks is kept on this computer and will be "
+                                     "offered when the tool is connected again.");
+            }
+            restored = rvx::fail(written.error().kind, message);
             restoreFailed_ = true;
         }
     }
@@ -103,18 +123,19 @@ rvx::Status BlockGroupBackup::RestoreBlocks_multi(link::ToolLink& link, int chip
 
 rvx::Status eraseBlockGroup(link::ToolLink& link, BlockGroupBackup& backup,
                             const link::MemoryAddress& address, EraseRestore restore,
-                            const KeepErasedList& keepErased) {
+                            const KeepErasedList& keepErased, SavedCopy savedCopy) {
     const int first = groupStart(address.block);
     if (restore != EraseRestore::None) {
         if (auto read = backup.backUpBlocks(link, address.chip, address.sector, first); !read) {
             return read;
         }
+        if (auto saved = backup.saveCopy(); !saved) return saved;
     }
     const rvx::Status erased = link::send_EraseBlocks(link, address);
     rvx::Status restored = rvx::ok();
     switch (restore) {
         case EraseRestore::None:
-            break;
+            return erased;
         case EraseRestore::Others:
             restored =
                 backup.RestoreBlocks(link, address.chip, address.sector, first, address.block);
@@ -124,7 +145,11 @@ rvx::Status eraseBlockGroup(link::ToolLink& link, BlockGroupBackup& backup,
                 backup.RestoreBlocks_multi(link, address.chip, address.sector, first, keepErased);
             break;
     }
-    return restored ? erased : restored;
+    if (!restored) return restored;
+    if (savedCopy == SavedCopy::UntilRestored) {
+        if (auto released = backup.releaseSavedCopy(); !released) return released;
+    }
+    return erased;
 }
 
 rvx::Status BackupBlock(link::ToolLink& link, std::vector<std::uint8_t>& destination) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "rvxmod/link/commands.h"
 #include "rvxmod/link/tool_link.h"
 #include "rvxmod/memory/memory_map.h"
+#include "rvxmod/memory/saved_group_file.h"
 
 namespace rvxmod::memory {
 
@@ -27,9 +29,21 @@ private:
 
 // The eight blocks of an erase group as they were before the erase. After a restore that failed
 // the copy stays here, so nothing is lost while the program runs and the restore can be repeated.
+// With copies on disk, the group is also saved to a file before the erase and kept there until it
+// has been written back and read back: a connect after an interruption offers it again.
 class BlockGroupBackup {
 public:
     BlockGroupBackup();
+
+    // Saves every backup to these files as well, for the memory module of this serial number.
+    void keepCopiesOnDisk(SavedGroupFiles files) { files_.emplace(std::move(files)); }
+    void setMemorySerial(std::int32_t serial) { memorySerial_ = serial; }
+    const std::optional<SavedGroupFiles>& savedCopies() const { return files_; }
+    // Writes the backed-up group to its file. Refused while the file of an earlier erase of the
+    // same group that was never put back is still there: it holds the older, sound blocks.
+    rvx::Status saveCopy() const;
+    // Deletes the group's file once nothing can be lost without it (nothing without copies).
+    rvx::Status releaseSavedCopy() const;
 
     // Reads the group's blocks in order (each with one retry); a block that cannot be read ends
     // the backup there with that read's failure.
@@ -43,7 +57,7 @@ public:
                                     const KeepErasedList& keepErased);
 
     int blocksHeld() const { return blocksHeld_; }
-    // The last restore could not write everything back: the copy here is all there is.
+    // The last restore could not write everything back: the person has to hear of it.
     bool restoreFailed() const { return restoreFailed_; }
     std::span<const std::uint8_t> block(int indexInGroup) const;
 
@@ -51,13 +65,23 @@ private:
     template <class Keep>
     rvx::Status restore(link::ToolLink& link, int chip, int sector, int firstBlock,
                         Keep keepErased);
-    rvx::Status writeBlock(link::ToolLink& link, const link::MemoryAddress& address,
-                           int indexInGroup);
+
+    SavedGroup savedGroup() const;
 
     std::vector<std::uint8_t> bytes_;
+    int chip_ = 0;
+    int sector_ = 0;
+    int firstBlock_ = 0;
     int blocksHeld_ = 0;
     bool restoreFailed_ = false;
+    std::optional<SavedGroupFiles> files_;
+    std::int32_t memorySerial_ = 0;
 };
+
+// How long the group's file on disk stays after the erase: until the group has been written back
+// and checked, or until the caller, which writes new data into the erased blocks, has checked
+// those too and releases it (block 0 rewritten after its group was erased).
+enum class SavedCopy { UntilRestored, UntilReleased };
 
 // What an erase does with the other blocks of its group.
 enum class EraseRestore {
@@ -69,12 +93,14 @@ enum class EraseRestore {
 // Erases the 8-block group holding address.block. With a restore the group is backed up first;
 // when the backup is incomplete nothing is erased, because the unread blocks would be lost. The
 // restore runs even when the erase went unanswered: rewriting unchanged flash changes nothing,
-// and an erase that happened after all must not take the neighbours with it. The failure is the
-// caller's to report: the restore's ("Error while erasing - Some data may have been lost."), else
-// the backup's or the erase command's.
+// and an erase that happened after all must not take the neighbours with it. With copies on disk
+// the group's file is written before the erase (no file, no erase) and the restored blocks are
+// read back before it is deleted. The failure is the caller's to report: the restore's ("Error
+// while erasing - Some data may have been lost."), else the backup's or the erase command's.
 rvx::Status eraseBlockGroup(link::ToolLink& link, BlockGroupBackup& backup,
                             const link::MemoryAddress& address, EraseRestore restore,
-                            const KeepErasedList& keepErased = {});
+                            const KeepErasedList& keepErased = {},
+                            SavedCopy savedCopy = SavedCopy::UntilRestored);
 
 // Reads block 0 of chip 0, sector 0 (one retry) into destination, before block 0 is rewritten.
 rvx::Status BackupBlock(link::ToolLink& link, std::vector<std::uint8_t>& destination);

@@ -5,6 +5,7 @@
 #include "rvxmod/memory/job_scan.h"
 #include "rvxmod/memory/memory_map.h"
 #include "rvxmod/memory/memory_messages.h"
+#include "rvxmod/memory/saved_group_restore.h"
 #include "rvxmod/shell/status_texts.h"
 
 namespace rvxmod::memory {
@@ -51,11 +52,15 @@ rvx::Status updateMemoryInfo(link::ToolLink& link, ConnectedToolString& toolStri
     buffers.usagePercent = 0;
     if (!toolString.MemoryPresent) return rvx::ok();
     MemoryObj& memory = toolString.Memory;
+    // Without the chip sizes nothing else can be read: the connect has failed.
     const auto limits = queryMemModule_Size(link, memory);
-    if (limits) {
-        buffers.limits = *limits;
-    } else {
-        user.showError(limits.error().message);
+    if (!limits) return shown(limits.error(), user);
+    buffers.limits = *limits;
+    buffers.backup.setMemorySerial(memory.SerialNumber);
+    if (const auto& copies = buffers.backup.savedCopies()) {
+        // Before anything is read: a group put back may hold the bad-block table. Every failure
+        // has been shown, and the copy stays for the next connect.
+        (void)offerSavedGroups(link, memory.SerialNumber, *copies, user);
     }
     (void)shown(getBBT(link, memory, buffers.badBlocks), user);
     if (toolString.QuickConnect) return rvx::ok();

@@ -28,8 +28,9 @@ struct JobGrid {
 JobGrid jobGridOf(const MemoryObj& memory, rvx::UserPort& user);
 
 // The memory module's part of refreshing the Tool Info grids after discovery: memory size, the
-// bad-block table and, unless Quick Connect is on, the job scan with the memory usage. Every
-// failure is shown to the person; the one returned is what ends the refresh.
+// groups an interrupted erase left on disk (offered for putting back), the bad-block table and,
+// unless Quick Connect is on, the job scan with the memory usage. Every failure is shown to the
+// person; the one returned is what ends the refresh.
 rvx::Status updateMemoryInfo(link::ToolLink& link, ConnectedToolString& toolString,
                              MemoryBuffers& buffers, rvx::UserPort& user);
 

@@ -15,4 +15,8 @@ struct MemoryBuffers {
     int usagePercent = 0;
 };
 
+// The buffers of the window and the command line: every erase group is kept on disk as well, in
+// the per-user data folder, until it has been written back.
+MemoryBuffers buffersWithCopiesOnDisk();
+
 }  // namespace rvxmod::memory

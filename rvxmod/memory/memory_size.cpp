@@ -31,7 +31,10 @@ bool isLastBlockOfChip(const ChipInfo& chip, int sector, int block) {
 
 rvx::Result<SpinLimits> queryMemModule_Size(link::ToolLink& link, MemoryObj& memory) {
     memory.Chips.fill(chipInfoOf(0));
-    if (const rvx::Status answered = link::send_getMemorySize(link); !answered) {
+    // Retried once at once, like every memory read.
+    if (const rvx::Status answered =
+            link::withAttempts(link, 2, link::Millis{0}, link::send_getMemorySize);
+        !answered) {
         return rvx::fail(answered.error().kind, communicationsError());
     }
     const auto sizes = link.receiver().payload();

@@ -20,7 +20,8 @@ struct SpinLimits {
 };
 
 // Sets the size code of all eight chips to 0, asks the memory module for its chip sizes and fills
-// memory.Chips. Without an answer the failure is "Communications error. Please re-connect".
+// memory.Chips; the query is sent a second time when the first goes unanswered. Without an answer
+// the failure is "Communications error. Please re-connect".
 rvx::Result<SpinLimits> queryMemModule_Size(link::ToolLink& link, MemoryObj& memory);
 
 }  // namespace rvxmod::memory

@@ -107,7 +107,8 @@ bool ButtonProgramToolClick(link::ToolLink& link, const ConnectedToolString& too
         return false;
     }
     if (const rvx::Status erased =
-            memory::eraseBlockGroup(link, buffers.backup, kBlockZero, memory::EraseRestore::Others);
+            memory::eraseBlockGroup(link, buffers.backup, kBlockZero, memory::EraseRestore::Others,
+                                    {}, memory::SavedCopy::UntilReleased);
         !erased) {
         // Blocks 1..7 that could not be written back are lost unless the person hears of it.
         if (buffers.backup.restoreFailed()) user.showError(erased.error().message);
@@ -131,6 +132,10 @@ bool ButtonProgramToolClick(link::ToolLink& link, const ConnectedToolString& too
         writeBlockZero(link, programBlockImage(before, *plan), lastProgramLine(*plan), erased);
     grid = check.holds ? gridOfBlock(*check.holds) : ProgramGrid{};
     if (!reportWrite(check, user)) return false;
+    // Block 0 holds the table and the new program: the copy of the old one may go.
+    if (const rvx::Status released = buffers.backup.releaseSavedCopy(); !released) {
+        user.showError(released.error().message);
+    }
     play(user, SoundItem::ProgrammingEnded);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "veltrix/app/base_time_chart.h"
 
+#include <QMouseEvent>
+
 #include "common/fixed_text.h"
 #include "common/text_catalogue.h"
 #include "veltrix/app/chart_support.h"
@@ -12,9 +14,13 @@ QString text(const char* english) {
     return QString::fromStdString(rvx::trText("Charts", english));
 }
 
+// How far from the mouse a tie point may lie, in pixels.
+constexpr double kTieReach = 1'000'000.0;
+
 }  // namespace
 
-BaseTimeChart::BaseTimeChart(const Job& job, QWidget* parent) : DataChart(job, parent) {
+BaseTimeChart::BaseTimeChart(const Job& job, QWidget* parent)
+    : DataChart(job, parent), tieMark_(*this, QStringLiteral("1")) {
     setObjectName(QStringLiteral("Chart2"));
     prepareDataChart(*this);
     prepareTimeAxis(*xAxis);
@@ -36,36 +42,46 @@ void BaseTimeChart::setTimeUnitToken(const QString& token) {
 
 void BaseTimeChart::showJob() {
     const JobDataSets& sets = job().data;
-    const auto refresh = [](QCPGraph& graph, const DataSet& set, ShownDataSet& shown) {
-        if (!shown.update(set)) return;
-        showTimeData(graph, set);
-        shown.setKeysSorted(std::is_sorted(set.xs().begin(), set.xs().end()));
-    };
-    refresh(*depth_, sets.Depth, shownDepth_);
-    refresh(*speed_, sets.Speed_b, shownSpeed_);
-    refresh(*tension_, sets.Tension_b, shownTension_);
+    refreshTimeGraph(*depth_, sets.Depth, shownDepth_);
+    refreshTimeGraph(*speed_, sets.Speed_b, shownSpeed_);
+    refreshTimeGraph(*tension_, sets.Tension_b, shownTension_);
     const JobUnits& units = job().units;
     yAxis2->setLabel(text("Depth ") + QString::fromStdString(std::string(rvx::trim(units.depth))));
     yAxis->setLabel(text("Speed (") + unitText(units.speed) + ")");
     tensionAxis_->setLabel(text("Tension (") + unitText(units.tension) + ")");
     tensionAxis_->setVisible(!sets.Tension_b.empty());
     for (QCPGraph* graph : {depth_, speed_, tension_}) graph->rescaleAxes();
+    showTieMark();
+}
+
+void BaseTimeChart::showTieMark() {
+    const DataSet& depth = job().data.Depth;
+    const std::size_t index = job().depthTiePoint;
+    if (index > 0 && index < depth.size()) {
+        tieMark_.showAt(xAxis, yAxis2,
+                        QPointF(chartSecondsFromDateTime(depth.x(index)), depth.y(index)));
+    } else {
+        tieMark_.hide();
+    }
     replot();
+}
+
+void BaseTimeChart::mousePressEvent(QMouseEvent* event) {
+    DataChart::mousePressEvent(event);
+    if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) return;
+    PickState reach{kTieReach};
+    const long index =
+        pickAlongTime(*depth_, job().data.Depth, shownDepth_, event->position(), reach);
+    if (index >= 0) Q_EMIT tiePointClicked(static_cast<std::size_t>(index));
 }
 
 void BaseTimeChart::updateReadout(const QPointF& position) {
     const JobDataSets& sets = job().data;
-    const rvx::DateTime mouseTime = dateTimeFromChartSeconds(xAxis->pixelToCoord(position.x()));
     PickState nearest;
-    auto search = [&](const QCPGraph& graph, const DataSet& set, const ShownDataSet& shown) {
-        if (!graph.visible()) return -1L;
-        const PickQuery query{mouseTime, position.y(), axisScale(*graph.valueAxis()),
-                              PickedIndex::PointBefore};
-        return nearestAlongKey(set.xs(), set.ys(), shown.keysSorted(), query, nearest);
-    };
-    const long depthIndex = search(*depth_, sets.Depth, shownDepth_);
-    const long tensionIndex = search(*tension_, sets.Tension_b, shownTension_);
-    const long speedIndex = search(*speed_, sets.Speed_b, shownSpeed_);
+    const long depthIndex = pickAlongTime(*depth_, sets.Depth, shownDepth_, position, nearest);
+    const long tensionIndex =
+        pickAlongTime(*tension_, sets.Tension_b, shownTension_, position, nearest);
+    const long speedIndex = pickAlongTime(*speed_, sets.Speed_b, shownSpeed_, position, nearest);
 
     const JobUnits& units = job().units;
     struct Shown {

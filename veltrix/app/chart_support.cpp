@@ -38,6 +38,21 @@ AxisScale axisScale(const QCPAxis& axis) {
     return {zero, axis.coordToPixel(1.0) - zero};
 }
 
+bool refreshTimeGraph(QCPGraph& graph, const DataSet& set, ShownDataSet& shown) {
+    if (!shown.update(set)) return false;
+    showTimeData(graph, set);
+    shown.setKeysSorted(std::is_sorted(set.xs().begin(), set.xs().end()));
+    return true;
+}
+
+long pickAlongTime(const QCPGraph& graph, const DataSet& set, const ShownDataSet& shown,
+                   const QPointF& mouse, PickState& state) {
+    if (!graph.visible()) return -1;
+    const PickQuery query{dateTimeFromChartSeconds(graph.keyAxis()->pixelToCoord(mouse.x())),
+                          mouse.y(), axisScale(*graph.valueAxis()), PickedIndex::PointBefore};
+    return nearestAlongKey(set.xs(), set.ys(), shown.keysSorted(), query, state);
+}
+
 void prepareDataChart(QCustomPlot& chart) {
     chart.setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     chart.setNoAntialiasingOnDrag(true);

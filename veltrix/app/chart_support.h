@@ -1,6 +1,7 @@
 #pragma once
 
 #include "veltrix/app/qcustomplot_header.h"
+#include "veltrix/app/shown_data_set.h"
 
 #include "veltrix/data/data_set.h"
 #include "veltrix/data/nearest_point.h"
@@ -12,6 +13,11 @@ namespace seriesColour {
 inline const QColor depth{0, 128, 0};
 inline const QColor speed{30, 144, 255};
 inline const QColor tension{139, 69, 19};
+inline const QColor pressure{0, 0, 255};
+inline const QColor temperature{220, 0, 0};
+inline const QColor ccl{0, 0, 0};
+inline const QColor bht{255, 128, 0};
+inline const QColor spinner{128, 0, 128};
 }  // namespace seriesColour
 
 // Draws a data set of (date-time, value) points on a time graph. The keys are passed as sorted
@@ -25,6 +31,14 @@ QCPRange spanOf(std::span<const double> values);
 
 // How values of the axis map to pixels right now.
 AxisScale axisScale(const QCPAxis& axis);
+
+// Draws the data set on the graph again when it was replaced or changed since last drawn;
+// answers whether it did.
+bool refreshTimeGraph(QCPGraph& graph, const DataSet& set, ShownDataSet& shown);
+// The point of a shown time graph nearest the mouse along time (see nearestAlongKey): the index,
+// or -1. A hidden graph has none.
+long pickAlongTime(const QCPGraph& graph, const DataSet& set, const ShownDataSet& shown,
+                   const QPointF& mouse, PickState& state);
 
 // A chart with the look shared by the data charts: zoom and drag, light grid, legend off.
 void prepareDataChart(QCustomPlot& chart);

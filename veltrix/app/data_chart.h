@@ -20,6 +20,11 @@ public:
 
 Q_SIGNALS:
     void readout(const QString& first, const QString& second);
+    // The first read-out alone; the second stays as it is.
+    void firstReadout(const QString& text);
+    // Status panel 3: what a click would do or the time under the mouse; an empty text gives the
+    // panel back to the project name.
+    void hint(const QString& text);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

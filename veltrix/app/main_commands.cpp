@@ -45,14 +45,14 @@ void buildFileMenu(MainCommands& c, QMenuBar& bar) {
     menu.separator();
     c.depthFile = menu.add("Depth File");
     c.depthFile->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
-    c.rvxFile = menu.addPending("RVX File");
-    c.pressure = menu.addPending("Pressure");
+    c.rvxFile = menu.add("RVX File");
+    c.pressure = menu.add("Pressure");
     c.pressure->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    c.collarRtd = menu.addPending("Collar/RTD");
+    c.collarRtd = menu.add("Collar/RTD");
     c.collarRtd->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    c.temperature = menu.addPending("Temperature");
+    c.temperature = menu.add("Temperature");
     c.temperature->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
-    c.spinnerFile = menu.addPending("Spinner File");
+    c.spinnerFile = menu.add("Spinner File");
     c.spinnerFile->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     menu.separator();
     c.clear = menu.add("Clear");
@@ -65,9 +65,9 @@ void buildGraphsMenu(MainCommands& c, QMenuBar& bar) {
     MenuBuilder menu(c.graphsMenu, c);
     c.baseDepth = menu.add("Base &Depth");
     c.baseTime = menu.add("Base &Time");
-    c.cclAndBht = menu.addPending("CCL && BHT");
-    c.spinner = menu.addPending("Spinner");
-    c.pressureTemperature = menu.addPending("P&ress./Temperature");
+    c.cclAndBht = menu.add("CCL && BHT");
+    c.spinner = menu.add("Spinner");
+    c.pressureTemperature = menu.add("P&ress./Temperature");
     c.mergePlotBaseTime = menu.add("Merge Plot Base Time");
     c.mergePlotBaseDepth = menu.add("Merge Plot Base Depth");
     menu.separator();
@@ -94,7 +94,7 @@ void buildMergeMenu(MainCommands& c, QMenuBar& bar) {
 void buildUtilityMenu(MainCommands& c, QMenuBar& bar) {
     c.utilityMenu = bar.addMenu(text("&Utility"));
     MenuBuilder menu(c.utilityMenu, c);
-    c.startTimes = menu.addPending("&Start Times");
+    c.startTimes = menu.add("&Start Times");
     MenuBuilder dateFormat = menu.submenu("Date Format");
     c.dateYearMonthDay = dateFormat.add("yyyy/mm/dd");
     c.dateMonthDayYear = dateFormat.add("mm/dd/yyyy");

@@ -13,14 +13,18 @@
 #include "veltrix/app/about_box.h"
 #include "veltrix/app/base_depth_chart.h"
 #include "veltrix/app/base_time_chart.h"
+#include "veltrix/app/ccl_chart.h"
 #include "veltrix/app/company_logo_box.h"
 #include "veltrix/app/crosshair.h"
+#include "veltrix/app/gauge_pages.h"
 #include "veltrix/app/gradient_chart.h"
 #include "veltrix/app/gradient_page.h"
 #include "veltrix/app/locale_format_settings.h"
 #include "veltrix/app/merge_pages.h"
+#include "veltrix/app/pressure_chart.h"
 #include "veltrix/app/report_info_pages.h"
 #include "veltrix/app/series_editor.h"
+#include "veltrix/app/spinner_chart.h"
 #include "veltrix/app/tool_string_page.h"
 #include "veltrix/merge/ccl_gain.h"
 #include "veltrix/merge/depth_interval.h"
@@ -72,11 +76,12 @@ void TVedadizizo::createPages() {
     reportInfo_ = new ReportInfoPages(wellInfo_, jobLog_, job_, port_, pages_);
     gradientPage_ = new GradientPage(gradients_, job_, port_, pages_);
     mergePages_ = new MergePages(job_, port_, pages_);
+    gaugePages_ = std::make_unique<GaugePages>(job_, pages_);
 
     pages_->addTab(depthPages_, text("Depth Data"));
-    pages_->addTab(new QWidget(pages_), text("Pressure Data"));
-    pages_->addTab(new QWidget(pages_), text("CCL Data"));
-    pages_->addTab(new QWidget(pages_), text("Spinner Data"));
+    pages_->addTab(&gaugePages_->pressurePage(), text("Pressure Data"));
+    pages_->addTab(&gaugePages_->cclChart(), text("CCL Data"));
+    pages_->addTab(&gaugePages_->spinnerPage(), text("Spinner Data"));
     pages_->addTab(gradientPage_, text("Gradient"));
     pages_->addTab(reportInfo_, text("Report Info"));
     pages_->addTab(mergePages_, text("Merge data"));
@@ -140,10 +145,18 @@ void TVedadizizo::connectCommands() {
     connect(depthPages_, &QTabWidget::currentChanged, this, &TVedadizizo::pageChanged);
     connect(crosshairBox_, &QCheckBox::toggled, this, &TVedadizizo::setCrosshair);
     for (DataChart* chart : {static_cast<DataChart*>(chart1_), static_cast<DataChart*>(chart2_)}) {
-        connect(chart, &DataChart::readout, this, &TVedadizizo::showReadout);
+        connectChart(*chart);
     }
     connectMergeCommands();
+    connectGaugeCommands();
     connectGradientCommands();
+}
+
+void TVedadizizo::connectChart(DataChart& chart) {
+    connect(&chart, &DataChart::readout, this, &TVedadizizo::showReadout);
+    connect(&chart, &DataChart::firstReadout, panels_[0], &QLabel::setText);
+    connect(&chart, &DataChart::hint, this,
+            [this](const QString& hint) { showHint(hint.isEmpty() ? projectName_ : hint); });
 }
 
 void TVedadizizo::connectGradientCommands() {
@@ -178,10 +191,8 @@ void TVedadizizo::connectMergeCommands() {
     connect(merge, &QTabWidget::currentChanged, this, &TVedadizizo::pageChanged);
     for (DataChart* chart : {static_cast<DataChart*>(&merge->wholeMerge()),
                              static_cast<DataChart*>(&merge->selectedRun())}) {
-        connect(chart, &DataChart::readout, this, &TVedadizizo::showReadout);
+        connectChart(*chart);
     }
-    connect(&merge->wholeMerge(), &MergeChart::hint, this,
-            [this](const QString& hint) { showHint(hint.isEmpty() ? projectName_ : hint); });
 }
 
 void TVedadizizo::showMergeTab(bool shown) {
@@ -282,6 +293,7 @@ void TVedadizizo::showReadout(const QString& first, const QString& second) {
 void TVedadizizo::refreshCharts() {
     chart1_->showJob();
     chart2_->showJob();
+    gaugePages_->refresh();
     mergePages_->refresh();
 }
 
@@ -290,6 +302,9 @@ void TVedadizizo::pageChanged() {
     if (pages_->currentWidget() == depthPages_) {
         currentChart_ = depthPages_->currentIndex() == BaseDepthPage ? BaseDepthCode : BaseTimeCode;
     }
+    if (pages_->currentIndex() == PressureTab) currentChart_ = PressureCode;
+    if (pages_->currentIndex() == CclTab) currentChart_ = CclCode;
+    if (pages_->currentIndex() == SpinnerTab) currentChart_ = SpinnerCode;
     if (pages_->currentWidget() == gradientPage_) currentChart_ = GradientCode;
     if (pages_->currentWidget() == mergePages_) {
         currentChart_ = mergePages_->currentIndex() == MergePages::WholeMergePage ? WholeMergeCode
@@ -306,6 +321,9 @@ void TVedadizizo::setCrosshair(bool on) {
         crosshair_ = std::make_unique<Crosshair>(*chart1_, Crosshair::Lines::HorizontalOnly);
     } else if (currentChart_ == BaseTimeCode) {
         crosshair_ = std::make_unique<Crosshair>(*chart2_, Crosshair::Lines::Both);
+    } else if (currentChart_ == PressureCode) {
+        crosshair_ =
+            std::make_unique<Crosshair>(gaugePages_->pressureChart(), Crosshair::Lines::Both);
     } else if (currentChart_ == WholeMergeCode) {
         crosshair_ = std::make_unique<Crosshair>(mergePages_->wholeMerge(), Crosshair::Lines::Both);
     } else if (currentChart_ == SelectedRunCode) {
@@ -376,6 +394,9 @@ void TVedadizizo::editActualGraph() {
     QCustomPlot* chart = nullptr;
     if (currentChart_ == BaseDepthCode) chart = chart1_;
     if (currentChart_ == BaseTimeCode) chart = chart2_;
+    if (currentChart_ == PressureCode) chart = &gaugePages_->pressureChart();
+    if (currentChart_ == CclCode) chart = &gaugePages_->cclChart();
+    if (currentChart_ == SpinnerCode) chart = &gaugePages_->spinnerChart();
     if (currentChart_ == GradientCode) chart = &gradientPage_->chart();
     if (currentChart_ == WholeMergeCode) chart = &mergePages_->wholeMerge();
     if (currentChart_ == SelectedRunCode) chart = &mergePages_->selectedRun();

@@ -26,9 +26,11 @@ class BaseDepthChart;
 class BaseTimeChart;
 class Crosshair;
 class DataChart;
+class GaugePages;
 class GradientPage;
 class MergePages;
 class ReportInfoPages;
+struct GaugeLoad;
 struct OpenedProject;
 struct WellInfoChanges;
 
@@ -50,10 +52,15 @@ public:
         NoChart = 0,
         BaseDepthCode = 1,
         BaseTimeCode = 2,
+        PressureCode = 3,
         WholeMergeCode = 4,
         SelectedRunCode = 5,
-        GradientCode = 6
+        GradientCode = 6,
+        CclCode = 7,
+        SpinnerCode = 8
     };
+    // Top-level tabs, in their order.
+    enum Tab { DepthTab, PressureTab, CclTab, SpinnerTab, GradientTab, ReportInfoTab, MergeTab };
 
     TVedadizizo(rvx::UserPort& port, MainWindowSetup setup);
     ~TVedadizizo() override;
@@ -70,6 +77,9 @@ public:
     void refreshCharts();
 
     void loadDepthFileCommand();
+    // "RVX File", "Pressure", "Collar/RTD" and "Temperature", "Spinner File".
+    void loadGaugeFileCommand(DataKind kind);
+    void startTimesCommand();
     void clearCommand();
     void editActualGraph();
     // "Save Project": answers true when the project file was written.
@@ -88,6 +98,8 @@ public:
     const MainCommands& commands() const { return commands_; }
     ReportInfoPages& reportInfo() { return *reportInfo_; }
     MergePages& mergePages() { return *mergePages_; }
+    GaugePages& gaugePages() { return *gaugePages_; }
+    BaseTimeChart& baseTimeChart() { return *chart2_; }
     QTabWidget& pages() { return *pages_; }
     QLabel& statusPanel(int index) { return *panels_.at(static_cast<std::size_t>(index)); }
     int currentChart() const { return currentChart_; }
@@ -98,13 +110,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Top-level tabs, in their order.
-    enum Tab { DepthTab, PressureTab, CclTab, SpinnerTab, GradientTab, ReportInfoTab, MergeTab };
-
     void createPages();
     void createStatusBar();
     void connectCommands();
     void connectMergeCommands();
+    void connectGaugeCommands();
+    void connectChart(DataChart& chart);
+    void showGaugeData(const GaugeLoad& load);
+    void showGaugeTab(Tab tab);
+    void markDepthTiePoint(std::size_t index);
+    void markCclTiePoint(std::size_t index, bool onBht);
     void connectGradientCommands();
     void showMergeTab(bool shown);
     void applySettings();
@@ -137,6 +152,7 @@ private:
     ReportInfoPages* reportInfo_ = nullptr;
     GradientPage* gradientPage_ = nullptr;
     MergePages* mergePages_ = nullptr;
+    std::unique_ptr<GaugePages> gaugePages_;
     AboutBox* aboutBox_ = nullptr;
     std::array<QLabel*, 3> panels_{};
     std::unique_ptr<Crosshair> crosshair_;

@@ -86,6 +86,9 @@ void TVedadizizo::showOpenedProject(const ProjectState& state, const OpenedProje
     pages_->setTabVisible(ReportInfoTab, true);
     pages_->setTabVisible(GradientTab, gradients_.tabShown);
     refreshCharts();
+    for (const auto& [kind, load] : opened.reload.gauges) {
+        if (fileWasOpened(load.outcome)) showGaugeData(load);
+    }
     if (opened.reload.depth && opened.reload.depth->outcome == LoadOutcome::Loaded) {
         pages_->setTabVisible(DepthTab, true);
         showDepthData(opened.reload.depth->read.header.timeUnitToken);

@@ -35,9 +35,6 @@ public:
 Q_SIGNALS:
     // A Shift- or Ctrl-release picked point `index` of the series.
     void pointPicked(MergeChart::Series series, std::size_t index, Qt::KeyboardModifiers modifiers);
-    // The hint of status panel 3 for the point under the mouse; empty where the project name
-    // belongs there.
-    void hint(const QString& text);
 
 protected:
     void updateReadout(const QPointF& position) override;

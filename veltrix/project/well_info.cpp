@@ -76,6 +76,15 @@ void WellInfo::setValueOf(std::string_view upperCaseLabel, std::string value) {
     if (row != rows_.end()) (*row)[ValueColumn] = std::move(value);
 }
 
+void WellInfo::setStartAfterFileRow(std::string_view fileName, std::string start) {
+    for (std::size_t row = rows_.size(); row-- > 1;) {
+        if (rows_[row - 1][ValueColumn] == fileName) {
+            rows_[row][ValueColumn] = std::move(start);
+            return;
+        }
+    }
+}
+
 void WellInfo::updateTestDate(const std::string& dateText) {
     const auto row = std::find_if(rows_.begin(), rows_.end(), [](const Row& entry) {
         return containsDate(entry[LabelColumn]);

@@ -27,6 +27,11 @@ public:
     // without such a row is left as it is.
     void setValueOf(std::string_view upperCaseLabel, std::string value);
 
+    // After a start time was changed: the row after the file's row (searched from the
+    // second-to-last row upward for the value fileName), where a reader put the file's start,
+    // gets the new start. A grid without such a row is left as it is.
+    void setStartAfterFileRow(std::string_view fileName, std::string start);
+
     // Writes the date into the first row whose label contains "date" (case ignored); a grid
     // without such a row is left as it is.
     void updateTestDate(const std::string& dateText);

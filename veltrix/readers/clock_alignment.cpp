@@ -19,6 +19,15 @@ std::string tr(const char* english) {
     return rvx::trText(kContext, english);
 }
 
+// The boxes write the date with numbers in the locale's order (a locale's short form may name
+// the month, which does not read back) and the time to the second.
+rvx::FormatSettings boxSettings(const rvx::FormatSettings& locale) {
+    rvx::FormatSettings settings = locale;
+    settings.shortDateFormat =
+        datePattern(rvx::dateOrderOf(locale.shortDateFormat), locale.dateSeparator);
+    return settings;
+}
+
 StartTimeGroup groupOf(rvx::DateTime start, const std::string& fileName,
                        const rvx::FormatSettings& locale) {
     if (start == 0) return {};
@@ -84,11 +93,11 @@ DataKind fileKindOf(const KindClock& clock, const Job& job) {
 }  // namespace
 
 std::string startBoxText(rvx::DateTime start, const rvx::FormatSettings& locale) {
-    return rvx::formatDateTime("", start, locale);
+    return rvx::formatDateTime("ddddd hh:nn:ss", start, boxSettings(locale));
 }
 
 rvx::Result<rvx::DateTime> parseStartBox(std::string_view text, const rvx::FormatSettings& locale) {
-    return rvx::parseDateTime(text, locale);
+    return rvx::parseDateTime(text, boxSettings(locale));
 }
 
 StartTimeBoxes startTimeBoxesOf(const Job& job) {

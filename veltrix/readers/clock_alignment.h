@@ -30,7 +30,8 @@ struct StartTimeBoxes {
 // empty for a kind whose data has no start yet.
 StartTimeBoxes startTimeBoxesOf(const Job& job);
 
-// A start as the form shows it, and read back from what the person typed.
+// A start as the form shows it (the date with numbers in the locale's order, the time to the
+// second), and read back from what the person typed.
 std::string startBoxText(rvx::DateTime start, const rvx::FormatSettings& locale);
 rvx::Result<rvx::DateTime> parseStartBox(std::string_view text, const rvx::FormatSettings& locale);
 

@@ -35,6 +35,8 @@ void takeUnits(Job& job, const GaugeFileRead& read) {
             job.units.spinner = units.spinner;
             break;
         case DataKind::Spinner:
+            job.units.spinner = units.spinner;
+            break;
         case DataKind::Depth:
             break;
     }

@@ -1,13 +1,16 @@
-// Redrawing the depth charts with millions of points: the goal is under 100 ms per redraw.
+// Redrawing the depth and gauge charts with millions of points: the goal is under 100 ms per
+// redraw.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "veltrix/app/base_depth_chart.h"
 #include "veltrix/app/base_time_chart.h"
+#include "veltrix/app/pressure_chart.h"
 
 namespace veltrix {
 namespace {
@@ -39,11 +42,31 @@ std::unique_ptr<Job> tripOf(std::size_t points) {
     return job;
 }
 
-// Shows a trip of state.range(0) points and times `step` followed by a redraw.
+// A gauge record of one point a second: pressure and temperature rising with depth and back.
+std::unique_ptr<Job> gaugeRecordOf(std::size_t points) {
+    auto job = std::make_unique<Job>();
+    std::vector<double> times(points);
+    std::vector<double> pressures(points);
+    std::vector<double> temperatures(points);
+    for (std::size_t i = 0; i < points; ++i) {
+        const double phase = static_cast<double>(i) / static_cast<double>(points);
+        times[i] = 45000.0 + static_cast<double>(i) / 86400.0;
+        pressures[i] = 14.7 + 4000.0 * (1.0 - std::abs(2.0 * phase - 1.0)) +
+                       std::sin(static_cast<double>(i) * 0.1);
+        temperatures[i] = 20.0 + pressures[i] * 0.02;
+    }
+    job->data.Pressure = DataSet(makeColumn(times), makeColumn(std::move(pressures)));
+    job->data.Temperature =
+        DataSet(makeColumn(std::move(times)), makeColumn(std::move(temperatures)));
+    return job;
+}
+
+// Shows a job of state.range(0) points and times `step` followed by a redraw.
 template <class Chart, class Step>
-void redrawAfter(benchmark::State& state, Step step) {
+void redrawAfter(benchmark::State& state, Step step,
+                 std::unique_ptr<Job> (*jobOf)(std::size_t) = tripOf) {
     application();
-    const auto job = tripOf(static_cast<std::size_t>(state.range(0)));
+    const auto job = jobOf(static_cast<std::size_t>(state.range(0)));
     Chart chart(*job, nullptr);
     chart.resize(800, 500);
     chart.showJob();
@@ -71,9 +94,15 @@ void BM_ZoomBaseDepthChart(benchmark::State& state) {
     });
 }
 
+void BM_RedrawPressureChart(benchmark::State& state) {
+    redrawAfter<PressureChart>(
+        state, [](PressureChart&) {}, gaugeRecordOf);
+}
+
 BENCHMARK(BM_RedrawBaseTimeChart)->Arg(2'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawBaseDepthChart)->Arg(2'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomBaseDepthChart)->Arg(2'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawPressureChart)->Arg(2'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veltrix

@@ -80,8 +80,9 @@ private Q_SLOTS:
         SimulatedWindow sim;
         sim.connectTo(QStringLiteral("/dev/no-such-tool"));
         QVERIFY(!sim.panel().session().connected());
-        QCOMPARE(sim.messages,
-                 QStringList{QStringLiteral("Tool not responding. Check connection.")});
+        // The port that would not open is named with the reason.
+        QCOMPARE(sim.messages, QStringList{QStringLiteral("Tool not responding. Check connection.\n"
+                                                          "/dev/no-such-tool: no such device")});
         QCOMPARE(sim.cell("StringGridJobs", 2, 1), QStringLiteral("Not connected"));
         QVERIFY(sim.cell("StringGridToolChain", 0, 0).isEmpty());
         QVERIFY(!sim.child<QPushButton>("buttonDownload")->isEnabled());

@@ -1,5 +1,9 @@
 #include "rvxmod/link/connect_sequence.h"
 
+#include <algorithm>
+
+#include "rvxmod/link/serial_devices.h"
+
 #include <gtest/gtest.h>
 
 #include "rvxmod/link/commands.h"
@@ -90,9 +94,30 @@ TEST(ConnectToolString, ChosenPortIsTriedAtBothRatesOnly) {
     EXPECT_EQ(
         std::vector<Attempt>(attempts.begin() + static_cast<long>(earlierAttempts), attempts.end()),
         (std::vector<Attempt>{{"COM5", kUserBaud}, {"COM5", kFallbackBaud}}));
-    EXPECT_EQ(user.textsOf(Kind::Error),
-              std::vector<std::string>{"Tool not responding. Check connection."});
+    // The port that could not be opened is named once, with the reason.
+    EXPECT_EQ(
+        user.textsOf(Kind::Error),
+        std::vector<std::string>{"Tool not responding. Check connection.\nCOM5: no such device"});
     EXPECT_TRUE(user.commandsBalanced());
+}
+
+TEST(ConnectToolString, ManyUnopenedPortsAreCountedBeyondTheFirstFour) {
+    SimulatedLine line(sim::demoScenario());
+    ConnectedToolString toolString;
+    ScriptedUserPort user;
+    ConnectOptions options;
+    options.extraDevices = {"link1", "link2", "link3", "link4", "link5", "link6"};
+    const ConnectOutcome outcome = connectToolString(line.link, toolString, user, options);
+    ASSERT_FALSE(outcome.connected);
+    const std::size_t devices = serialDevicesPresent().size() + options.extraDevices.size();
+    EXPECT_EQ(outcome.unopened.size(), devices);
+    const std::vector<std::string> errors = user.textsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(std::count(errors[0].begin(), errors[0].end(), '\n'), 5);
+    EXPECT_NE(
+        errors[0].find("\n" + std::to_string(devices - 4) + " more ports could not be opened."),
+        std::string::npos)
+        << errors[0];
 }
 
 TEST(ConnectToolString, AtTheSlowRateTheToolIdentifiesBeforeConnecting) {

@@ -22,7 +22,22 @@ std::filesystem::path linkPath() {
 TEST(SerialDevicePort, RefusesMissingDevicesAndUnsupportedRates) {
     SteadyClock clock;
     SerialDevicePort port(clock);
-    EXPECT_FALSE(port.open("/dev/no-such-serial-device").ok());
+    // The person reads which port and why: no such device, or one that is no serial line.
+    const struct {
+        const char* device;
+        const char* reason;
+    } cases[] = {{"/dev/no-such-serial-device", "No such file or directory"},
+                 {"/dev/null", "Inappropriate ioctl for device"}};
+    for (const auto& c : cases) {
+        const rvx::Status opened = port.open(c.device);
+        ASSERT_FALSE(opened) << c.device;
+        EXPECT_EQ(opened.error().kind, rvx::ErrorKind::Io);
+        EXPECT_EQ(opened.error().message.rfind(std::string("Unable to open port ") + c.device, 0),
+                  0u)
+            << opened.error().message;
+        EXPECT_NE(opened.error().message.find(c.reason), std::string::npos)
+            << opened.error().message;
+    }
     EXPECT_FALSE(port.isOpen());
     EXPECT_FALSE(port.setBaud(9600).ok());
     EXPECT_EQ(port.baud(), kUserBaud);

@@ -13,12 +13,6 @@ using memory::EraseRestore;
 
 constexpr const char* kLostData = "Error while erasing - Some data may have been lost.";
 
-std::vector<Bytes> groupOf(MemoryLine& line, int firstBlock) {
-    std::vector<Bytes> blocks;
-    for (int b = firstBlock; b < firstBlock + 8; ++b) blocks.push_back(line.block(0, 0, b));
-    return blocks;
-}
-
 const Bytes kErasedBlock(8192, 0xFF);
 
 struct EraseCase {
@@ -46,14 +40,14 @@ TEST_P(BlockGroupErase, LeavesOnlyTheChosenBlocksErased) {
     for (int b = first; b < first + 8; ++b) {
         fillBlock(line.flash(), {0, 0, b, 0}, static_cast<std::uint8_t>(b + 1));
     }
-    const std::vector<Bytes> before = groupOf(line, first);
+    const std::vector<Bytes> before = line.group(first);
     memory::KeepErasedList keep;
     for (int b : c.keepErased) ASSERT_TRUE(keep.add(b));
 
     EXPECT_TRUE(memory::eraseBlockGroup(*line.link, line.buffers.backup, {0, 0, c.block, 0},
                                         c.restore, keep));
 
-    const std::vector<Bytes> after = groupOf(line, first);
+    const std::vector<Bytes> after = line.group(first);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(first + i);
         const bool erased =
@@ -69,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlockGroupErase, ::testing::ValuesIn(kEraseCases
 TEST(BlockGroupRestore, FailingMidwayIsReportedAndTheBackupStaysToFinishIt) {
     MemoryLine line;
     fillReservedGroup(line.flash());
-    const std::vector<Bytes> before = groupOf(line, 0);
+    const std::vector<Bytes> before = line.group(0);
     int lineWrites = 0;
     line.lossy->lose = [&](std::uint8_t code) {
         return code == link::kSetLine && ++lineWrites > 300;  // the link drops out mid-restore
@@ -80,7 +74,7 @@ TEST(BlockGroupRestore, FailingMidwayIsReportedAndTheBackupStaysToFinishIt) {
     ASSERT_FALSE(erased);
     EXPECT_EQ(erased.error().message, kLostData);
     EXPECT_TRUE(line.buffers.backup.restoreFailed());
-    EXPECT_NE(groupOf(line, 0)[7], before[7]);
+    EXPECT_NE(line.group(0)[7], before[7]);
     for (int i = 0; i < 8; ++i) {
         const auto held = line.buffers.backup.block(i);
         EXPECT_EQ(Bytes(held.begin(), held.end()), before[static_cast<std::size_t>(i)]);
@@ -91,13 +85,13 @@ TEST(BlockGroupRestore, FailingMidwayIsReportedAndTheBackupStaysToFinishIt) {
     EXPECT_FALSE(line.buffers.backup.restoreFailed());
     std::vector<Bytes> expected = before;
     expected[3] = kErasedBlock;
-    EXPECT_EQ(groupOf(line, 0), expected);
+    EXPECT_EQ(line.group(0), expected);
 }
 
 TEST(BlockGroupRestore, GroupThatCannotBeBackedUpIsNotErased) {
     MemoryLine line;
     fillReservedGroup(line.flash());
-    const std::vector<Bytes> before = groupOf(line, 0);
+    const std::vector<Bytes> before = line.group(0);
     int blockReads = 0;
     line.lossy->lose = [&](std::uint8_t code) {
         return code == link::kReadBlock && ++blockReads > 5;
@@ -105,7 +99,7 @@ TEST(BlockGroupRestore, GroupThatCannotBeBackedUpIsNotErased) {
     EXPECT_FALSE(memory::eraseBlockGroup(*line.link, line.buffers.backup, {0, 0, 0, 0},
                                          EraseRestore::Others));
     EXPECT_EQ(line.buffers.backup.blocksHeld(), 5);
-    EXPECT_EQ(groupOf(line, 0), before);
+    EXPECT_EQ(line.group(0), before);
 }
 
 TEST(BlockGroupRestore, BackupBlockCopiesBlockZero) {

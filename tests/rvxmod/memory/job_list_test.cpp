@@ -35,6 +35,20 @@ TEST(JobList, QuickConnectSkipsTheJobScan) {
     EXPECT_TRUE(line.buffers.badBlocks.isBad(0, 0, 40));
 }
 
+TEST(JobList, UnansweredSizeQueryFailsTheConnectWithOneMessage) {
+    MemoryLine line;
+    sim::recordScenarioJobs(sim::demoScenario(), line.flash());
+    line.lossy->lose = [](std::uint8_t code) { return code == link::kGetMemorySize; };
+    const rvx::Status refreshed =
+        memory::updateMemoryInfo(*line.link, line.toolString, line.buffers, line.user);
+    ASSERT_FALSE(refreshed);
+    EXPECT_EQ(refreshed.error().message, "Communications error. Please re-connect");
+    EXPECT_EQ(line.user.textsOf(Kind::Error),
+              std::vector<std::string>{"Communications error. Please re-connect"});
+    // No job list made up from a memory of unknown size.
+    EXPECT_TRUE(line.toolString.Memory.Jobs.empty());
+}
+
 TEST(EraseAllJobs, ErasesEveryJobAndKeepsTheReservedBlocks) {
     MemoryLine line({32, 32});
     fillReservedGroup(line.flash());

@@ -63,6 +63,12 @@ struct MemoryLine {
     Bytes block(int chip, int sector, int block) {
         return *flash().readBlock({chip, sector, block, 0});
     }
+    // The eight blocks of a group of chip 0, sector 0.
+    std::vector<Bytes> group(int firstBlock) {
+        std::vector<Bytes> blocks;
+        for (int b = firstBlock; b < firstBlock + 8; ++b) blocks.push_back(block(0, 0, b));
+        return blocks;
+    }
 
     link::VirtualClock clock;
     std::optional<sim::ToolStringSimulator> simulator;

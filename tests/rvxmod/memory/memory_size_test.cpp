@@ -46,6 +46,17 @@ TEST(MemorySizeQueryFailure, UnansweredQueryLeavesNoChips) {
     EXPECT_EQ(limits.error().kind, rvx::ErrorKind::Timeout);
 }
 
+TEST(MemorySizeQueryFailure, OneLostAnswerIsAskedForAgain) {
+    MemoryLine line({64});
+    int queries = 0;
+    line.lossy->lose = [&](std::uint8_t code) {
+        return code == link::kGetMemorySize && ++queries == 1;
+    };
+    ASSERT_TRUE(memory::queryMemModule_Size(*line.link, line.toolString.Memory));
+    EXPECT_EQ(queries, 2);
+    EXPECT_EQ(line.toolString.Memory.Chips[0].sectors, 4);
+}
+
 struct UsageCase {
     int chip, sector, block;
     int percent;

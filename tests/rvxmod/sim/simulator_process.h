@@ -82,10 +82,18 @@ inline CliRun runShell(const std::string& command) {
     return run;
 }
 
+// The per-user data folder of the programs a test runs: the copies an erase keeps on disk stay
+// out of the home folder and out of other test runs on the same machine.
+inline std::filesystem::path testDataHome() {
+    return std::filesystem::temp_directory_path() /
+           ("rvxmod_data_" + std::to_string(getpid()));
+}
+
 // rvxmod-cli with the arguments, bounded by timeout(1) so a hung connection fails the test
 // instead of stalling it.
 inline CliRun runCli(const std::string& arguments) {
-    return runShell(std::string("timeout 90 ") + RVXMOD_CLI_PATH + " " + arguments + " 2>&1");
+    return runShell("XDG_DATA_HOME='" + testDataHome().string() + "' timeout 90 " +
+                    RVXMOD_CLI_PATH + " " + arguments + " 2>&1");
 }
 
 }  // namespace rvxmod::testing

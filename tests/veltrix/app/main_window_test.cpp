@@ -177,15 +177,17 @@ private Q_SLOTS:
         auto* box = start.window->findChild<QCheckBox*>(QStringLiteral("CheckBoxCrosshair"));
         QVERIFY(chart1 && chart2 && box && box->isVisible());
 
+        // Chart2 holds the (hidden) tie point mark of its own.
+        const int ownItems = chart2->itemCount();
         start.window->commands().baseDepth->trigger();
         box->setChecked(true);
         QCOMPARE(chart1->itemCount(), 1);  // the horizontal line only
-        QCOMPARE(chart2->itemCount(), 0);
+        QCOMPARE(chart2->itemCount(), ownItems);
         start.window->commands().baseTime->trigger();
         QCOMPARE(chart1->itemCount(), 0);
-        QCOMPARE(chart2->itemCount(), 2);
+        QCOMPARE(chart2->itemCount(), ownItems + 2);
         box->setChecked(false);
-        QCOMPARE(chart2->itemCount(), 0);
+        QCOMPARE(chart2->itemCount(), ownItems);
     }
 
     void deleteRowAsksWithTheCellTextAndKeepsTheRowCount() {

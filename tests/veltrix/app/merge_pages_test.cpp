@@ -2,7 +2,8 @@
 #include <QtTest>
 
 #include "common/text_file.h"
-#include "tests/veltrix/app/merged_start.h"
+#include "tests/veltrix/app/logged_job.h"
+#include "tests/veltrix/app/window_start.h"
 #include "tests/veltrix/cli/cli_run.h"
 #include "veltrix/app/date_time_conversion.h"
 #include "veltrix/app/merge_pages.h"
@@ -12,8 +13,42 @@ namespace veltrix {
 namespace {
 
 using Kind = rvx::testing::ScriptedUserPort::Kind;
-using testing::downStopUp;
-using testing::MergedStart;
+using testing::Start;
+
+// Down from 100 ft to 300 ft, twenty seconds at rest, and back up; a point every 2 s.
+const QString downStopUp = QStringLiteral(RVX_FIXTURES_DIR "/merge/down_stop_up.rec");
+
+// Releases the mouse over the point after `index` of the depth record, which picks `index`.
+void releaseOnDepthPoint(MergeChart& chart, const DataSet& depth, std::size_t index,
+                         Qt::KeyboardModifiers modifiers) {
+    chart.replot();
+    const QPoint mouse(
+        static_cast<int>(chart.xAxis->coordToPixel(chartSecondsFromDateTime(depth.x(index + 1)))),
+        static_cast<int>(chart.axis(DepthAxis).coordToPixel(depth.y(index + 1))));
+    QTest::mouseRelease(&chart, Qt::LeftButton, modifiers, mouse);
+}
+
+// A window with the depth record loaded and merged, shown so the charts have their size.
+struct MergedStart : Start {
+    explicit MergedStart(const QString& folder) : Start(folder) {
+        window->show();
+        loadDepthFile(downStopUp);
+        window->commands().mergeAll->trigger();
+    }
+
+    MergePages& merge() { return window->mergePages(); }
+
+    void pick(std::size_t index, Qt::KeyboardModifiers modifiers) {
+        releaseOnDepthPoint(merge().wholeMerge(), window->job().data.Depth, index, modifiers);
+    }
+
+    // Picks a run from point `first` to point `last` with Ctrl, answering Yes twice.
+    void pickRun(std::size_t first, std::size_t last) {
+        port.answers.insert(port.answers.end(), {true, true});
+        pick(first, Qt::ControlModifier);
+        pick(last, Qt::ControlModifier);
+    }
+};
 
 }  // namespace
 
@@ -32,7 +67,15 @@ private Q_SLOTS:
         QVERIFY(chart.graph(MergeChart::Tension_m).visible());
         QVERIFY(!chart.graph(MergeChart::Pressure_m).visible());
         QVERIFY(!chart.axis(PressureAxis).visible());
-        QVERIFY(!start.window->commands().saveLasFile->isEnabled());
+        const MainCommands& c = start.window->commands();
+        QVERIFY(!c.saveLasFile->isEnabled());
+        for (QAction* command : {c.mergeAll, c.mergePlotBaseTime, c.mergePlotBaseDepth,
+                                 c.clearMergePlot, c.clearSelectedPoints, c.deleteSelectedRun,
+                                 c.depthStepValue, c.includePseudoDensity}) {
+            QVERIFY2(command->isEnabled(), qPrintable(command->text()));
+        }
+        QVERIFY(c.toolBar->actions().contains(c.mergeAll));
+        QVERIFY(c.toolBar->actions().contains(c.saveLasButton));
     }
 
     void twoPointsPickedWithCtrlMergeTheRunAndItsLasFileCanBeSaved() {
@@ -130,7 +173,7 @@ private Q_SLOTS:
         QVERIFY(!start.window->commands().saveLasButton->isEnabled());
     }
 
-    void includePseudoDensityShowsTheTwoDifferenceSeries() {
+    void includePseudoDensityShowsNoDifferencesWithoutPressureOrTemperature() {
         const QTemporaryDir folder;
         MergedStart start(folder.path());
         start.pickRun(10, 90);
@@ -143,6 +186,34 @@ private Q_SLOTS:
         // No pressure or temperature data: nothing to difference.
         QVERIFY(!chart5.series(7).visible());
         QVERIFY(!chart5.series(8).visible());
+    }
+
+    void includePseudoDensityShowsTheDifferencesOfARunWithPressureAndTemperature() {
+        Job job = testing::loggedJob();
+        job.flags.merged = false;
+        rvx::testing::ScriptedUserPort port;
+        MergePages pages(job, port, nullptr);
+        pages.resize(1000, 600);
+        pages.show();
+        pages.mergeAll();
+        // Ctrl-clicks on points 20 and 160 of the depth record: down from 520 ft.
+        port.answers = {true, true};
+        for (const std::size_t index : {20, 160}) {
+            releaseOnDepthPoint(pages.wholeMerge(), job.data.Depth, index, Qt::ControlModifier);
+        }
+        QCOMPARE(job.selection.SelRunXY2, 160);
+        QVERIFY(!job.mergeRun.empty());
+        SelectedRunChart& chart5 = pages.selectedRun();
+        QVERIFY(!chart5.series(7).visible());
+        QVERIFY(!chart5.series(8).visible());
+        QVERIFY(!chart5.shownCurves().pseudoDensity);
+
+        pages.setIncludePseudoDensity(true);
+        QVERIFY(chart5.series(7).visible());
+        QVERIFY(chart5.series(8).visible());
+        QVERIFY(chart5.series(7).dataCount() > 1000);
+        const RunCurves shown = chart5.shownCurves();
+        QVERIFY(shown.pseudoDensity && shown.differentialTemperature);
     }
 
     void theDepthStepIsAskedForAndAZeroStepRefused() {

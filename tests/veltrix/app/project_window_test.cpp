@@ -9,7 +9,7 @@
 #include "common/ini_file.h"
 #include "common/number_format.h"
 #include "common/text_file.h"
-#include "tests/veltrix/app/merged_start.h"
+#include "tests/veltrix/app/window_start.h"
 #include "tests/veltrix/cli/cli_run.h"
 #include "veltrix/app/gradient_page.h"
 #include "veltrix/app/series_style_binding.h"
@@ -18,10 +18,12 @@ namespace veltrix {
 
 using rvx::testing::ScriptedUserPort;
 using testing::depthFixture;
-using testing::downStopUp;
 using testing::Start;
 
 namespace {
+
+// Down from 100 ft to 300 ft, twenty seconds at rest, and back up; a point every 2 s.
+const QString downStopUp = QStringLiteral(RVX_FIXTURES_DIR "/merge/down_stop_up.rec");
 
 // A legacy project of the depth record merged over its points 10 to 90 (08:30:20 to 08:33:00),
 // with stops, a deviated well, a job log, comments and settings.

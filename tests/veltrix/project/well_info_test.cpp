@@ -105,5 +105,23 @@ TEST(WellInfo, ValuesByLabelMatchTheUpperCaseLabelOnlyWhereTheRowExists) {
     EXPECT_EQ(info.cell(info.rowCount() - 1, WellInfo::ValueColumn), "TRK-1");
 }
 
+TEST(WellInfo, ANewStartGoesToTheRowAfterTheLastRowOfItsFile) {
+    WellInfo info = WellInfo::fromTemplate("Company\r\n");
+    info.appendRow("RVX File", "/data/job.rvx");
+    info.appendRow("RVX Start Time", "03/14/2026 09:00:00");
+    info.appendRow("RVX File", "/data/job.rvx");
+    info.appendRow("RVX Start Time", "03/14/2026 09:00:00");
+    info.setStartAfterFileRow("/data/job.rvx", "03/14/2026 10:00:00");
+    EXPECT_EQ(info.cell(3, WellInfo::ValueColumn), "03/14/2026 09:00:00");
+    EXPECT_EQ(info.cell(5, WellInfo::ValueColumn), "03/14/2026 10:00:00");
+
+    // The last row has no row after it: a file named only there changes nothing.
+    info.appendRow("Depth File", "/data/run.dep");
+    info.setStartAfterFileRow("/data/run.dep", "x");
+    for (int row = 0; row < info.rowCount(); ++row) {
+        EXPECT_NE(info.cell(row, WellInfo::ValueColumn), "x") << row;
+    }
+}
+
 }  // namespace
 }  // namespace veltrix

@@ -27,6 +27,7 @@ std::vector<std::string> barLabels(const Job& job) {
 }
 
 struct LoadCase {
+    const char* name;
     DataKind kind;
     std::string path;
     std::vector<std::string> bars;  // after the "Depth" reference bar
@@ -69,23 +70,34 @@ TEST_P(GaugeLoads, FillTheJobAddTheirToolsAndLeaveTheBusyState) {
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, GaugeLoads,
     ::testing::Values(
-        LoadCase{DataKind::Pressure,
+        LoadCase{"GaugeLayoutPressure",
+                 DataKind::Pressure,
                  gauge("gauge_blank_line4.rec"),
                  {"Pressure", "Temperature"},
                  {.pressure = 3, .largest = 3}},
-        LoadCase{DataKind::Ccl,
+        LoadCase{"CclAndRtd",
+                 DataKind::Ccl,
                  gauge("ccl_rtd.rec"),
                  {"Collar Locator", "RTD"},
                  {.ccl = 3, .bht = 3, .largest = 3}},
         // A temperature-only file names only its RTD.
-        LoadCase{DataKind::Ccl, gauge("temperature_only.trec"), {"RTD"}, {.bht = 2, .largest = 2}},
-        LoadCase{
-            DataKind::Spinner, gauge("spinner.rec"), {"Spinner"}, {.spinner = 3, .largest = 3}},
+        LoadCase{"TemperatureOnly",
+                 DataKind::Ccl,
+                 gauge("temperature_only.trec"),
+                 {"RTD"},
+                 {.bht = 2, .largest = 2}},
+        LoadCase{"Spinner",
+                 DataKind::Spinner,
+                 gauge("spinner.rec"),
+                 {"Spinner"},
+                 {.spinner = 3, .largest = 3}},
         // An RVX file names the tools whose readings it carries: this one has no spinner.
-        LoadCase{DataKind::Rvx,
+        LoadCase{"RvxWithoutSpinner",
+                 DataKind::Rvx,
                  rvxFile("nulls.rvx"),
                  {"Collar Locator", "RTD", "Pressure", "Temperature"},
-                 {.pressure = 2, .ccl = 2, .bht = 2, .largest = 2}}));
+                 {.pressure = 2, .ccl = 2, .bht = 2, .largest = 2}}),
+    [](const ::testing::TestParamInfo<LoadCase>& param) { return param.param.name; });
 
 TEST(GaugeLoad, RvxFileSetsOneStartForEveryGaugeKindAndItsUnits) {
     Job job;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -35,6 +36,12 @@ std::vector<double> xs(const DataSet& set) {
 }
 std::vector<double> ys(const DataSet& set) {
     return {set.ys().begin(), set.ys().end()};
+}
+
+// A fixture's name as a test name: "ccl_rtd.rec" gives "ccl_rtd_rec".
+std::string caseName(std::string file) {
+    std::ranges::replace(file, '.', '_');
+    return file;
 }
 
 struct FileCase {
@@ -77,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{DataKind::Ccl, "temperature_only.trec", "(hours)", {2}, std::nullopt},
         FileCase{DataKind::Ccl, "ccl_horas.rec", "(horas)", {2, 2}, std::nullopt},
         FileCase{DataKind::Ccl, "ccl_bad_value.rec", "(secs)", {1, 1}, StopCause::Value},
-        FileCase{DataKind::Spinner, "spinner.rec", "(Hours)", {3}, std::nullopt}));
+        FileCase{DataKind::Spinner, "spinner.rec", "(Hours)", {3}, std::nullopt}),
+    [](const ::testing::TestParamInfo<FileCase>& param) { return caseName(param.param.file); });
 
 TEST(PressureFile, GaugeLayoutUnitsAndTimesInSeconds) {
     const GaugeFileRead file = read(DataKind::Pressure, "gauge_blank_line4.rec");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,7 +104,12 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RvxFileStops,
                                            StopCase{"bad_time.rvx", StopCause::Time, 1,
                                                     "Incopatible Time format \nLine 7: '0.0O200'"},
                                            StopCase{"bad_start.rvx", StopCause::StartDate, 0,
-                                                    "Incompatible date format\n"}));
+                                                    "Incompatible date format\n"}),
+                         [](const ::testing::TestParamInfo<StopCase>& param) {
+                             std::string name = param.param.file;
+                             std::ranges::replace(name, '.', '_');
+                             return name;
+                         });
 
 TEST(RvxFile, AMissingValueIsNamedWithItsLine) {
     const GaugeFileRead file = read("short_line.rvx");

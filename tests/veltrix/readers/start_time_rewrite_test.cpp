@@ -13,6 +13,7 @@ namespace veltrix {
 namespace {
 
 struct RewriteCase {
+    const char* name;
     const char* text;
     std::optional<std::string> rewritten;
 };
@@ -26,17 +27,19 @@ TEST_P(StartLines, KeepTheirLabelAndEveryOtherByte) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartLines,
     ::testing::Values(
-        RewriteCase{"Start of job : 2024/01/15 10:00:00\r\nName of File : a.rvx\r\n",
+        RewriteCase{"StartOfJob", "Start of job : 2024/01/15 10:00:00\r\nName of File : a.rvx\r\n",
                     "Start of job :2024/01/15 11:00:00\r\nName of File : a.rvx\r\n"},
         // Depth files write "Start Time: "; the label up to its ":" stays whole.
-        RewriteCase{"free\nStart Time: 2024/01/15 10:00:00\n(secs) (ft)\n0 1",
+        RewriteCase{"DepthStartTime", "free\nStart Time: 2024/01/15 10:00:00\n(secs) (ft)\n0 1",
                     "free\nStart Time:2024/01/15 11:00:00\n(secs) (ft)\n0 1"},
-        RewriteCase{"Comienzo del trabajo : 2024/01/15 10:00:00\r\n\r\n",
+        RewriteCase{"SpanishStart", "Comienzo del trabajo : 2024/01/15 10:00:00\r\n\r\n",
                     "Comienzo del trabajo :2024/01/15 11:00:00\r\n\r\n"},
-        RewriteCase{"Input file run.dpt 2024/01/15 10:00:00\r\nStart: x",
+        RewriteCase{"InputLineAndShortStart", "Input file run.dpt 2024/01/15 10:00:00\r\nStart: x",
                     "Input file run.dpt 2024/01/15 11:00:00\r\nStart:2024/01/15 11:00:00"},
-        RewriteCase{"Input file without a depth file\r\nJob Start: 2024/01/15\r\n", std::nullopt},
-        RewriteCase{"", std::nullopt}));
+        RewriteCase{"NoStartLine", "Input file without a depth file\r\nJob Start: 2024/01/15\r\n",
+                    std::nullopt},
+        RewriteCase{"Empty", "", std::nullopt}),
+    [](const ::testing::TestParamInfo<RewriteCase>& param) { return param.param.name; });
 
 class StartTimeRewrite : public ::testing::Test {
 protected:
