@@ -150,6 +150,7 @@ void TVedadizizo::connectCommands() {
     connectMergeCommands();
     connectGaugeCommands();
     connectGradientCommands();
+    createStopCapture();
 }
 
 void TVedadizizo::connectChart(DataChart& chart) {
@@ -249,6 +250,7 @@ void TVedadizizo::reset() {
     reportInfo_->toolStringPage().reload();
     gradients_ = {};
     gradientPage_->reload();
+    showStops();
     for (int tab = 0; tab < pages_->count(); ++tab) pages_->setTabVisible(tab, false);
     pages_->setCurrentIndex(DepthTab);
     updateCommands();

@@ -17,6 +17,8 @@
 #include "veltrix/project/well_info.h"
 
 class QCheckBox;
+class QListWidget;
+class QMouseEvent;
 class QTabWidget;
 
 namespace veltrix {
@@ -121,6 +123,10 @@ private:
     void markDepthTiePoint(std::size_t index);
     void markCclTiePoint(std::size_t index, bool onBht);
     void connectGradientCommands();
+    void createStopCapture();
+    void pressureChartReleased(QMouseEvent* event);
+    // The stop list and the stop marks of the pressure chart as the stops now stand.
+    void showStops();
     void showMergeTab(bool shown);
     void applySettings();
     void storeSettings();
@@ -154,6 +160,7 @@ private:
     MergePages* mergePages_ = nullptr;
     std::unique_ptr<GaugePages> gaugePages_;
     AboutBox* aboutBox_ = nullptr;
+    QListWidget* stopList_ = nullptr;
     std::array<QLabel*, 3> panels_{};
     std::unique_ptr<Crosshair> crosshair_;
     QString projectName_;

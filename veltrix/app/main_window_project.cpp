@@ -78,6 +78,7 @@ void TVedadizizo::showOpenedProject(const ProjectState& state, const OpenedProje
     reportInfo_->comments().setPlainText(linesText(state.comments));
     gradients_ = state.gradients;
     gradientPage_->reload();
+    showStops();
     commands_.useToolString->setChecked(job_.useToolString);
     reportInfo_->offerToolString(job_.useToolString, false);
     reportInfo_->toolStringPage().reload();

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QFile>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -11,7 +12,10 @@
 #include "common/text_file.h"
 #include "tests/veltrix/app/window_start.h"
 #include "tests/veltrix/cli/cli_run.h"
+#include "veltrix/app/date_time_conversion.h"
+#include "veltrix/app/gauge_pages.h"
 #include "veltrix/app/gradient_page.h"
+#include "veltrix/app/pressure_chart.h"
 #include "veltrix/app/series_style_binding.h"
 
 namespace veltrix {
@@ -170,6 +174,64 @@ private Q_SLOTS:
         QVERIFY2(run.status == 0, run.out.c_str());
         const rvx::Result<std::string> fromCli = rvx::readTextFile(cliLas.toStdString());
         QVERIFY(fromCli.ok() && *fromCli == firstLas);
+    }
+
+    void aCtrlReleaseOnThePressureChartCapturesTheSampleAsAStopOnce() {
+        const QTemporaryDir folder;
+        Start start(folder.path());
+        start.window->show();
+        start.loadDepthFile(downStopUp);
+        start.port.paths.push_back(RVX_FIXTURES_DIR "/project/gauge_run.rec");
+        start.window->commands().pressure->trigger();
+        start.window->commands().mergeAll->trigger();
+        start.window->pages().setCurrentIndex(TVedadizizo::PressureTab);
+        PressureChart& chart = start.window->gaugePages().pressureChart();
+        QCoreApplication::processEvents();  // the page takes its size
+        chart.replot();
+        start.port.events.clear();
+        // Between a sample and the next one: the release takes the earlier sample.
+        const auto release = [&](std::size_t sample, Qt::KeyboardModifiers modifiers) {
+            const DataSet& pressure = start.window->job().data.Pressure;
+            const double between = (pressure.x(sample) + pressure.x(sample + 1)) / 2;
+            const QPoint mouse(
+                static_cast<int>(chart.xAxis->coordToPixel(chartSecondsFromDateTime(between))),
+                chart.height() / 2);
+            QTest::mouseRelease(&chart, Qt::LeftButton, modifiers, mouse);
+        };
+        const auto questions = [&] { return start.port.textsOf(ScriptedUserPort::Kind::YesNo); };
+        const auto beeps = [&] { return start.port.textsOf(ScriptedUserPort::Kind::Sound).size(); };
+
+        release(40, Qt::NoModifier);  // only the grid follows
+        QCOMPARE(start.window->gaugePages().pressureGrid().currentIndex().row(), 40);
+        QVERIFY(questions().empty());
+
+        start.port.answers = {true};
+        release(40, Qt::ControlModifier);  // 201 s: at rest at 300 ft
+        QCOMPARE(questions(), std::vector<std::string>{"Stop #1 =144.60psiA, 64.50DegF\n\n"
+                                                       "Do you want Add those values ?"});
+        QCOMPARE(beeps(), std::size_t(1));
+        const StopGradients& gradients = start.window->gradients();
+        QCOMPARE(gradients.table.cell(0, GradientTable::DepthColumn), std::string("300.00"));
+        QCOMPARE(gradients.stops.indices[0], std::size_t(40));
+        // Under the gauge's start row, and a new empty row below it.
+        const JobLog& log = start.window->jobLog();
+        QCOMPARE(log.cell(log.rowCount() - 2, JobLog::CommentsColumn), std::string("Stop #1"));
+        QVERIFY(start.window->pages().isTabVisible(TVedadizizo::GradientTab));
+        auto* stopList = start.window->findChild<QListWidget*>(QStringLiteral("GradListBox"));
+        QVERIFY(stopList);
+        QCOMPARE(stopList->count(), 1);
+        QCOMPARE(stopList->currentRow(), 0);
+
+        release(40, Qt::ControlModifier);  // the same sample again: nothing at all
+        QCOMPARE(questions().size(), std::size_t(1));
+        QCOMPARE(beeps(), std::size_t(1));
+
+        start.port.answers = {false};
+        release(60, Qt::ControlModifier);
+        QCOMPARE(questions().size(), std::size_t(2));
+        QCOMPARE(beeps(), std::size_t(2));
+        QCOMPARE(start.window->gradients().stops.nextStop, 2);
+        QCOMPARE(stopList->count(), 1);
     }
 
     void deviatedWellShowsTheTvdControlsAndThePointCountSizesTheTable() {
