@@ -16,6 +16,7 @@
 #include "rvxmod/cli/console_user_port.h"
 #include "rvxmod/cli/download_settings_flags.h"
 #include "rvxmod/cli/download_user_port.h"
+#include "rvxmod/cli/interrupt_cancel.h"
 #include "rvxmod/cli/memory_session.h"
 #include "rvxmod/cli/run_folder.h"
 #include "rvxmod/download/download_engine.h"
@@ -105,14 +106,18 @@ int runDownload(const rvx::cli::Invocation& invocation) {
     CommandLineCalFiles calFiles(options.calFiles, settings.calibration, toolLink,
                                  toolString.Memory);
     rvx::DateTime start = options.start.value_or(rvx::nowDateTime());
-    const DownloadSession session{toolLink,          toolString, memory.buffers().badBlocks,
-                                  calFiles.source(), user,       start};
+    DownloadCancel cancel;
+    const DownloadSession session{
+        toolLink, toolString, memory.buffers().badBlocks, calFiles.source(), user, start, &cancel};
     const DownloadRequest request{
         options.allJobs, static_cast<std::size_t>(std::max(options.jobNumber - 1, 0)), options.out};
-    const DownloadSummary summary = buttonDownloadClick(session, settings, request);
+    const DownloadSummary summary = [&] {
+        const InterruptCancels interrupts(cancel);
+        return buttonDownloadClick(session, settings, request);
+    }();
     printJobs(summary);
     if (jobCount == 0) return kExitOk;
-    if (summary.stopped || summary.jobs.empty()) return kExitFailure;
+    if (summary.stopped || summary.cancelled || summary.jobs.empty()) return kExitFailure;
     for (const DownloadedJob& job : summary.jobs)
         if (!job.complete) return kExitFailure;
     return kExitOk;
@@ -137,7 +142,9 @@ rvx::cli::Command downloadCommand() {
             "IDENTITY is a cal file's identity line: tool code and five-digit serial (RP00201),\n"
             "the serial alone for a tool without a code (00077).\n"
             "The settings follow the preferences file as the window does (the key in quotes);\n"
-            "a flag overrides its key for this run."};
+            "a flag overrides its key for this run.\n"
+            "Ctrl+C stops after the block being read: the job cut short keeps what was decoded,\n"
+            "later jobs are not started, and the exit status is 1."};
 }
 
 }  // namespace rvxmod::cli

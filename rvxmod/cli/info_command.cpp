@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "rvxmod/cli/answering_user_port.h"
 #include "rvxmod/cli/cli_commands.h"
 #include "rvxmod/cli/console_user_port.h"
 #include "rvxmod/cli/global_options.h"
@@ -37,12 +38,15 @@ void printToolString(const ConnectedToolString& toolString) {
 }
 
 int runInfo(const rvx::cli::Invocation& invocation) {
-    if (!invocation.args().words().empty()) return invocation.usageError("info takes no arguments");
+    if (!invocation.args().words().empty())
+        return invocation.usageError("info takes only --restore");
     const GlobalOptions options = globalOptionsOf(invocation.global());
     link::SteadyClock clock;
     link::SerialDevicePort port(clock);
     link::ToolLink toolLink(port, clock);
-    ConsoleUserPort user;
+    ConsoleUserPort console;
+    // The only question of a connect: put back the blocks an interrupted erase left on disk.
+    AnsweringUserPort user(console, invocation.args().has("--restore"));
     ConnectedToolString toolString;
     memory::MemoryBuffers buffers = memory::buffersWithCopiesOnDisk();
     const link::ConnectOutcome outcome =
@@ -58,8 +62,14 @@ int runInfo(const rvx::cli::Invocation& invocation) {
 }  // namespace
 
 rvx::cli::Command infoCommand() {
-    return {
-        "info", "", "connect and list the tool string, the jobs and the memory usage", {}, runInfo};
+    return {"info",
+            "[--restore]",
+            "connect and list the tool string, the jobs and the memory usage",
+            {{"--restore", {}, "put back the blocks an interrupted erase left on this computer"}},
+            runInfo,
+            "An erase of block 0 or the cal slots keeps a copy of their group in the per-user\n"
+            "data folder until it has finished; a copy left by an erase that was cut short is\n"
+            "offered at the next connect, and put back with --restore."};
 }
 
 }  // namespace rvxmod::cli

@@ -66,7 +66,8 @@ public:
           converter_(settings.calibration.method),
           files_{session.toolString.Memory, settings.output, converter_, session.user},
           walk_{session.link,         session.toolString.Memory, session.badBlocks,
-                settings.calibration, session.calFiles,          files_} {}
+                settings.calibration, session.calFiles,          files_,
+                session.cancel} {}
 
     jobObj& job(std::size_t index) { return session_.toolString.Memory.Jobs[index]; }
 
@@ -86,8 +87,8 @@ public:
         }
     }
 
-    // False when a file could not be written: the download stops.
-    bool download(std::size_t index, const std::filesystem::path& file) {
+    // A job whose file could not be written is not listed: the download stops.
+    JobOutcome download(std::size_t index, const std::filesystem::path& file) {
         jobObj& chosen = job(index);
         chosen.JobSampleCount = 0;
         const JobOutcome outcome = downloadJob(walk_, index, file);
@@ -95,19 +96,44 @@ public:
         chosen.RealHeaderWritten = false;
         if (outcome == JobOutcome::WriteFailed) {
             summary_.stopped = true;
-            return false;
+            return outcome;
         }
         summary_.jobs.push_back({index, exactSampleCell(chosen), filesOf(chosen, file),
                                  outcome == JobOutcome::Complete});
-        return true;
+        if (outcome == JobOutcome::Cancelled) cutShort_ = index;
+        return outcome;
+    }
+
+    bool cancelRequested() const {
+        return session_.cancel != nullptr && session_.cancel->requested();
+    }
+
+    // The end of a download that was not stopped by a file: after a cancel, which job was cut
+    // short and which were never started.
+    void finish(const std::vector<std::size_t>& notStarted) {
+        if (!cutShort_ && notStarted.empty()) {
+            session_.user.playSound(kSoundDownloadEnded);
+            return;
+        }
+        summary_.cancelled = true;
+        std::string message = tr("Download cancelled.");
+        if (cutShort_) {
+            message += tr(" Job ") + std::to_string(*cutShort_ + 1) +
+                       tr(" was cut short: its file holds the data read until then.");
+        }
+        if (!notStarted.empty()) {
+            message += tr(" Jobs not downloaded:");
+            for (std::size_t i = 0; i < notStarted.size(); ++i)
+                message += (i == 0 ? " " : ", ") + std::to_string(notStarted[i] + 1);
+            message += ".";
+        }
+        session_.user.showWarning(message);
     }
 
     void begin() {
         session_.user.playSound(kSoundDownloadBegins);
         session_.user.setStatus(statusText(StatusText::DownloadingJob));
     }
-    void end() { session_.user.playSound(kSoundDownloadEnded); }
-
     DownloadSummary summary() const { return summary_; }
 
 private:
@@ -117,6 +143,7 @@ private:
     RvxFileContext files_;
     JobWalkContext walk_;
     DownloadSummary summary_;
+    std::optional<std::size_t> cutShort_;
 };
 
 DownloadSummary downloadAllJobs(const DownloadSession& session, const DownloadSettings& settings,
@@ -129,14 +156,20 @@ DownloadSummary downloadAllJobs(const DownloadSession& session, const DownloadSe
         if (!memory.Jobs[i].Corrupt) downloader.prepare(i);
     }
     downloader.begin();
+    std::vector<std::size_t> notStarted;
     for (std::size_t i = 0; i < memory.Jobs.size(); ++i) {
         const jobObj& job = memory.Jobs[i];
         if (job.Corrupt) continue;
+        if (downloader.cancelRequested()) {
+            notStarted.push_back(i);
+            continue;
+        }
         const std::string name = proposedRvxFileName(memory, static_cast<int>(i) + 1,
                                                      job.DownloadMode == DownloadMode::RawCounts);
-        if (!downloader.download(i, *folder / name)) return downloader.summary();
+        if (downloader.download(i, *folder / name) == JobOutcome::WriteFailed)
+            return downloader.summary();
     }
-    downloader.end();
+    downloader.finish(notStarted);
     return downloader.summary();
 }
 
@@ -160,7 +193,7 @@ DownloadSummary downloadSelectedJob(const DownloadSession& session,
     Downloader downloader(session, settings);
     downloader.prepare(index);
     downloader.begin();
-    if (downloader.download(index, *file)) downloader.end();
+    if (downloader.download(index, *file) != JobOutcome::WriteFailed) downloader.finish({});
     return downloader.summary();
 }
 

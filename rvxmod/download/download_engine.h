@@ -9,6 +9,7 @@
 #include "common/user_port.h"
 #include "rvxmod/calibration/cal_file_source.h"
 #include "rvxmod/calibration/cal_loading.h"
+#include "rvxmod/download/download_cancel.h"
 #include "rvxmod/download/rvx_output_options.h"
 #include "rvxmod/link/tool_link.h"
 #include "rvxmod/memory/bad_block_map.h"
@@ -33,6 +34,8 @@ struct DownloadSession {
     // The start date and time dialog keeps its value from one question to the next; a cancelled
     // question takes it unchanged.
     rvx::DateTime& startDialogValue;
+    // The Cancel button or Ctrl+C; none: the download runs to its end.
+    const DownloadCancel* cancel = nullptr;
 };
 
 struct DownloadRequest {
@@ -51,12 +54,14 @@ struct DownloadedJob {
 struct DownloadSummary {
     std::vector<DownloadedJob> jobs;  // in download order, the stopped job not listed
     bool stopped = false;             // a data file could not be written
+    bool cancelled = false;           // cancelled: a job cut short is listed last, incomplete
 };
 
 // The "Download Job" command: the selected job or every job of the memory module into RVX data
 // files, asking for the folder or file, each job's start date and time and, for real values, the
 // calibrations. Commands are disabled for its length and enabled again on every path; temporary
-// calibration files are removed at the end.
+// calibration files are removed at the end. A cancel stops after the block being read: the job
+// cut short keeps what was decoded, later jobs are not started, and the person is told which.
 DownloadSummary buttonDownloadClick(const DownloadSession& session,
                                     const DownloadSettings& settings,
                                     const DownloadRequest& request);

@@ -62,18 +62,23 @@ JobOutcome downloadJob(const JobWalkContext& context, std::size_t jobIndex,
     int step = 0;
     bool lastBlockReached = false;
     memory::JobBlock data;
+    // The job ends before its range does: what was decoded is written all the same.
+    const auto endedAs = [&](JobOutcome outcome) {
+        return download.finishSector(lastBlockReached) ? outcome : JobOutcome::WriteFailed;
+    };
     for (const SectorSpan& span : jobSectors(context.memory, job)) {
         download.startSector();
         const ChipInfo& chip = context.memory.Chips[static_cast<std::size_t>(span.chip)];
         for (int block = span.firstBlock; block <= span.lastBlock; ++block) {
             if (isLastBlockOfChip(chip, span.sector, block)) continue;
+            if (context.cancel != nullptr && context.cancel->requested())
+                return endedAs(JobOutcome::Cancelled);
             user.setProgress(++step, total);
             if (isSkipped(context, span.chip, span.sector, block)) continue;
             if (!memory::upDateJobToolChain(context.link, context.memory, user, span.chip,
                                             span.sector, jobIndex, block, data, rejoined)
                      .ok()) {
-                return download.finishSector(lastBlockReached) ? JobOutcome::EndedEarly
-                                                               : JobOutcome::WriteFailed;
+                return endedAs(JobOutcome::EndedEarly);
             }
             // Only a final block actually read makes the sector's last sample the job's last.
             if (span.chip == job.EndChip && span.sector == job.EndSector && block == job.EndBlock)

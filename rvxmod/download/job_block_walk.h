@@ -6,6 +6,7 @@
 
 #include "common/user_port.h"
 #include "rvxmod/calibration/cal_loading.h"
+#include "rvxmod/download/download_cancel.h"
 #include "rvxmod/download/rvx_writer.h"
 #include "rvxmod/link/tool_link.h"
 #include "rvxmod/memory/bad_block_map.h"
@@ -34,12 +35,14 @@ struct JobWalkContext {
     const CalLoadSettings& calibration;
     CalFileSource& calFiles;
     const RvxFileContext& files;
+    const DownloadCancel* cancel = nullptr;
 };
 
 enum class JobOutcome {
     Complete,     // every block of the range read and every sector written
     EndedEarly,   // a read failed or a returning tool had no calibration: data so far written
     WriteFailed,  // a data file could not be written: the download stops
+    Cancelled,    // cancelled before the next block was read: data so far written
 };
 
 // Reads the job's blocks one by one, decodes them and appends each sector to the job's data

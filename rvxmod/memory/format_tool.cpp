@@ -1,5 +1,7 @@
 #include "rvxmod/memory/format_tool.h"
 
+#include <optional>
+
 #include "common/text_catalogue.h"
 #include "rvxmod/link/commands.h"
 #include "rvxmod/memory/cal_slots.h"
@@ -17,22 +19,39 @@ std::string text(const char* english) {
     return rvx::trText("Format", english);
 }
 
-// Waits for the progress frame of the sector the tool is formatting. Frames are counted rather
-// than flagged, so a tool that formats faster than the bar moves is never a sector behind.
-void followSector(link::ToolLink& link, int framesBefore, const FormatView& view) {
+// Waits for the progress frame of the sector the tool is formatting; false when the sector bar
+// filled without it. Frames are counted rather than flagged, so a tool that formats faster than
+// the bar moves is never a sector behind.
+bool followSector(link::ToolLink& link, int framesBefore, const FormatView& view) {
     link::Receiver& receiver = link.receiver();
     for (int bar = 0;; ++bar) {
         if (receiver.frameCount() > framesBefore) {
             receiver.takeFrameReceived();
             if (view.sectorProgress) view.sectorProgress(kSectorBarMaximum, kSectorBarMaximum);
-            return;
+            return true;
         }
-        if (bar >= kSectorBarMaximum) return;
+        if (bar >= kSectorBarMaximum) return false;
         if (view.sectorProgress) view.sectorProgress(bar, kSectorBarMaximum);
         receiver.clearResponse();
         // Only a wait: the frame count says whether the sector's frame came.
         (void)link.waitForAnswer(kSectorStep);
     }
+}
+
+struct SectorPlace {
+    int chip = 0;
+    int sector = 0;
+};
+
+// A sector whose frame never came: the tool may have stopped formatting, so the format cannot
+// be called done.
+rvx::Error progressLost(const SectorPlace& place) {
+    return rvx::fail(rvx::ErrorKind::Timeout,
+                     text("The tool stopped reporting its progress at chip ") +
+                         std::to_string(place.chip) + text(", sector ") +
+                         std::to_string(place.sector) +
+                         text(". The format may not be complete: check the connection and format "
+                              "the tool again."));
 }
 
 }  // namespace
@@ -66,11 +85,12 @@ rvx::Status startFormat(link::ToolLink& link, ConnectedToolString& toolString,
     int sectors = 0;
     for (const ChipInfo& chip : chips) sectors += std::max(chip.sectors, 0);
     int done = 0;
+    std::optional<SectorPlace> silent;
     user.setProgress(0, sectors);
     for (int chip = 0; chip < geometry::kMaxChips; ++chip) {
         for (int sector = 0; sector < chips[static_cast<std::size_t>(chip)].sectors; ++sector) {
             if (view.nowFormatting) view.nowFormatting(chip, sector);
-            followSector(link, done, view);
+            if (!followSector(link, done, view) && !silent) silent = SectorPlace{chip, sector};
             user.setProgress(++done, sectors);
         }
     }
@@ -82,6 +102,11 @@ rvx::Status startFormat(link::ToolLink& link, ConnectedToolString& toolString,
     (void)LoadCalsFromMemoryTool(link, toolString, user);
     if (hooks.readProgramBack) hooks.readProgramBack();
     user.setStatus("");
+    if (silent) {
+        const rvx::Error lost = progressLost(*silent);
+        user.showError(lost.message);
+        return lost;
+    }
     return rvx::ok();
 }
 

@@ -30,8 +30,8 @@ bool confirmFormat(const ConnectedToolString& toolString, rvx::UserPort& user);
 
 // "Start Format": sends the format command in stream mode and follows the tool's progress frames
 // sector by sector, then re-reads the bad-block table and the stored cal files. Fails when the
-// tool did not acknowledge ("No response from tool, aborting format."); every failure has been
-// shown to the person.
+// tool did not acknowledge ("No response from tool, aborting format.") or when a sector's progress
+// frame never came; every failure has been shown to the person.
 rvx::Status startFormat(link::ToolLink& link, ConnectedToolString& toolString,
                         BadBlockMap& badBlocks, rvx::UserPort& user, const FormatView& view,
                         const FormatHooks& hooks = {});

@@ -2,11 +2,15 @@
 
 namespace rvx::testing {
 
-void ScriptedUserPort::showError(std::string_view text) { events.push_back({Kind::Error, std::string(text)}); }
+void ScriptedUserPort::showError(std::string_view text) {
+    events.push_back({Kind::Error, std::string(text)});
+}
 void ScriptedUserPort::showWarning(std::string_view text) {
     events.push_back({Kind::Warning, std::string(text)});
 }
-void ScriptedUserPort::showNotice(std::string_view text) { events.push_back({Kind::Notice, std::string(text)}); }
+void ScriptedUserPort::showNotice(std::string_view text) {
+    events.push_back({Kind::Notice, std::string(text)});
+}
 
 bool ScriptedUserPort::nextAnswer(Kind kind, std::string_view text) {
     events.push_back({kind, std::string(text)});
@@ -16,11 +20,16 @@ bool ScriptedUserPort::nextAnswer(Kind kind, std::string_view text) {
     return answer;
 }
 
-bool ScriptedUserPort::askYesNo(std::string_view text) { return nextAnswer(Kind::YesNo, text); }
-bool ScriptedUserPort::askYesCancel(std::string_view text) { return nextAnswer(Kind::YesCancel, text); }
+bool ScriptedUserPort::askYesNo(std::string_view text) {
+    return nextAnswer(Kind::YesNo, text);
+}
+bool ScriptedUserPort::askYesCancel(std::string_view text) {
+    return nextAnswer(Kind::YesCancel, text);
+}
 
 std::optional<std::string> ScriptedUserPort::nextPath(Kind kind, const FileChoice& choice) {
     events.push_back({kind, choice.title});
+    fileChoices.push_back(choice);
     offeredFilters.push_back(choice.filterIndex);
     if (paths.empty()) return std::nullopt;
     auto path = paths.front();
@@ -58,11 +67,15 @@ std::optional<std::string> ScriptedUserPort::askText(std::string_view prompt, st
     return value;
 }
 
-void ScriptedUserPort::setStatus(std::string_view text) { events.push_back({Kind::Status, std::string(text)}); }
+void ScriptedUserPort::setStatus(std::string_view text) {
+    events.push_back({Kind::Status, std::string(text)});
+}
 void ScriptedUserPort::setProgress(int value, int maximum) {
     events.push_back({Kind::Progress, std::to_string(value) + "/" + std::to_string(maximum)});
 }
-void ScriptedUserPort::playSound(int index) { events.push_back({Kind::Sound, std::to_string(index)}); }
+void ScriptedUserPort::playSound(int index) {
+    events.push_back({Kind::Sound, std::to_string(index)});
+}
 void ScriptedUserPort::setCommandsEnabled(bool enabled) {
     events.push_back({enabled ? Kind::CommandsEnabled : Kind::CommandsDisabled, {}});
 }

@@ -44,6 +44,8 @@ public:
     std::deque<std::optional<DateTime>> dateTimes;
     std::deque<std::optional<std::string>> texts;
     std::vector<Event> events;
+    // Every file dialog request, in order.
+    std::vector<FileChoice> fileChoices;
 
     void showError(std::string_view text) override;
     void showWarning(std::string_view text) override;

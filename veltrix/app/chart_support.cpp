@@ -10,13 +10,16 @@
 namespace veltrix {
 
 void showTimeData(QCPGraph& graph, const DataSet& set) {
-    QVector<QCPGraphData> points(static_cast<qsizetype>(set.size()));
-    const auto xs = set.xs();
-    const auto ys = set.ys();
-    for (std::size_t i = 0; i < set.size(); ++i) {
+    showTimeData(graph, set.xs(), set.ys());
+}
+
+void showTimeData(QCPGraph& graph, std::span<const double> xs, std::span<const double> ys) {
+    const std::size_t count = std::min(xs.size(), ys.size());
+    QVector<QCPGraphData> points(static_cast<qsizetype>(count));
+    for (std::size_t i = 0; i < count; ++i) {
         points[static_cast<qsizetype>(i)] = {chartSecondsFromDateTime(xs[i]), ys[i]};
     }
-    graph.data()->set(points, std::is_sorted(xs.begin(), xs.end()));
+    graph.data()->set(points, std::is_sorted(xs.begin(), xs.begin() + static_cast<long>(count)));
 }
 
 void showDepthData(QCPCurve& curve, const DataSet& set, double depthPerPixel) {

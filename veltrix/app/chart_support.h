@@ -23,6 +23,7 @@ inline const QColor spinner{128, 0, 128};
 // Draws a data set of (date-time, value) points on a time graph. The keys are passed as sorted
 // when they are, so the graph skips its own sort; graphs thin dense data when drawing.
 void showTimeData(QCPGraph& graph, const DataSet& set);
+void showTimeData(QCPGraph& graph, std::span<const double> xs, std::span<const double> ys);
 // Draws a data set of (value, depth) points in file order, depth down, thinned to what shows at
 // the given depth resolution.
 void showDepthData(QCPCurve& curve, const DataSet& set, double depthPerPixel);

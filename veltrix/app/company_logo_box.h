@@ -18,6 +18,8 @@ public:
     CompanyLogoBox(rvx::UserPort& port, QWidget* parent);
 
     const QString& logoPath() const { return path_; }
+    // "Company Logo" (`cbLogo`): the report draws the logo while it is checked.
+    QCheckBox& checkBox() const { return *show_; }
     // An empty path unchecks "Company Logo"; otherwise the picture is shown and it is checked.
     void setLogoPath(const QString& path);
     void updateLogo();

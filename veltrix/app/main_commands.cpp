@@ -103,9 +103,9 @@ void buildUtilityMenu(MainCommands& c, QMenuBar& bar) {
     c.feet = units.addCheckable("Feet");
     c.meters = units.addCheckable("Meters");
     MenuBuilder reduce = menu.submenu("Reduce");
-    c.reduceDepth = reduce.addPending("Depth");
-    c.reducePressure = reduce.addPending("Pressure");
-    c.reduceCclRtd = reduce.addPending("CCL && RTD");
+    c.reduceDepth = reduce.add("Depth");
+    c.reducePressure = reduce.add("Pressure");
+    c.reduceCclRtd = reduce.add("CCL && RTD");
     menu.separator();
     c.cclGain = menu.add("CCL Gain");
     c.quickTool = menu.addPending("Quick Tool");

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -14,6 +13,7 @@
 #include "veltrix/app/base_depth_chart.h"
 #include "veltrix/app/base_time_chart.h"
 #include "veltrix/app/ccl_chart.h"
+#include "veltrix/app/chart_picture_files.h"
 #include "veltrix/app/company_logo_box.h"
 #include "veltrix/app/crosshair.h"
 #include "veltrix/app/gauge_pages.h"
@@ -23,8 +23,10 @@
 #include "veltrix/app/merge_pages.h"
 #include "veltrix/app/pressure_chart.h"
 #include "veltrix/app/report_info_pages.h"
+#include "veltrix/app/report_window.h"
 #include "veltrix/app/series_editor.h"
 #include "veltrix/app/spinner_chart.h"
+#include "veltrix/app/spinner_grid_menu.h"
 #include "veltrix/app/tool_string_page.h"
 #include "veltrix/merge/ccl_gain.h"
 #include "veltrix/merge/depth_interval.h"
@@ -44,7 +46,9 @@ enum DepthPage { BaseDepthPage, BaseTimePage };
 }  // namespace
 
 TVedadizizo::TVedadizizo(rvx::UserPort& port, MainWindowSetup setup)
-    : port_(port), setup_(std::move(setup)) {
+    : port_(port),
+      setup_(std::move(setup)),
+      pictureFolder_(std::make_unique<ChartPictureFolder>()) {
     setObjectName(QStringLiteral("Vedadizizo"));
     setFont(QFont(QStringLiteral("Arial"), 8));
     resize(795, 599);
@@ -55,6 +59,7 @@ TVedadizizo::TVedadizizo(rvx::UserPort& port, MainWindowSetup setup)
     createStatusBar();
     aboutBox_ = new AboutBox(versionText(), this);
     connectCommands();
+    createReportWindows();
     reportInfo_->showPlotsConfiguration();
     applySettings();
     reset();
@@ -73,10 +78,13 @@ void TVedadizizo::createPages() {
     chart2_ = new BaseTimeChart(job_, depthPages_);
     depthPages_->addTab(chart1_, text("Base Depth"));
     depthPages_->addTab(chart2_, text("Base Time"));
-    reportInfo_ = new ReportInfoPages(wellInfo_, jobLog_, job_, port_, pages_);
+    reportInfo_ = new ReportInfoPages(
+        wellInfo_, jobLog_, job_, port_, [this] { return reportAvailability(); }, pages_);
     gradientPage_ = new GradientPage(gradients_, job_, port_, pages_);
     mergePages_ = new MergePages(job_, port_, pages_);
     gaugePages_ = std::make_unique<GaugePages>(job_, pages_);
+    spinnerMenu_ =
+        new SpinnerGridMenu(job_, port_, gaugePages_->spinnerGrid(), gaugePages_->spinnerChart());
 
     pages_->addTab(depthPages_, text("Depth Data"));
     pages_->addTab(&gaugePages_->pressurePage(), text("Pressure Data"));
@@ -215,6 +223,8 @@ void TVedadizizo::applySettings() {
     commands_.meters->setChecked(settings_.metersChecked);
     job_.setDepthUnits(settings_.depthUnits());
     depthPages_->setCurrentIndex(settings_.depthDefaultTab);
+    reportInfo_->reportConfiguration().paper().setCurrentIndex(
+        validPaperIndex(settings_.paperType));
 }
 
 void TVedadizizo::storeSettings() {
@@ -225,6 +235,7 @@ void TVedadizizo::storeSettings() {
     settings_.useToolString = commands_.useToolString->isChecked();
     settings_.feetChecked = commands_.feet->isChecked();
     settings_.depthDefaultTab = std::max(depthPages_->currentIndex(), 0);
+    settings_.paperType = reportInfo_->reportConfiguration().paper().currentIndex();
     const rvx::Status saved = saveSettings(settings_, job_.locale.decimalSeparator,
                                            setup_.configFolder / kSettingsFileName);
     if (!saved.ok()) port_.showError(saved.error().message);
@@ -236,6 +247,8 @@ void TVedadizizo::reset() {
     crosshairBox_->hide();
     mergePages_->clearMergePlot();
     refreshCharts();
+    // No read-out of data that is gone.
+    showReadout({}, {});
     currentChart_ = NoChart;
     projectName_.clear();
     offerUtility_ = false;
@@ -247,6 +260,10 @@ void TVedadizizo::reset() {
     }
     jobLog_.clear();
     reportInfo_->reloadJobLog();
+    reportInfo_->reportConfiguration().resetIncludeEvery();
+    // The old job's report goes with its pictures.
+    reportWindow_->close();
+    pictureFolder_->remove();
     reportInfo_->toolStringPage().reload();
     gradients_ = {};
     gradientPage_->reload();
@@ -276,6 +293,8 @@ void TVedadizizo::updateCommands() {
     const bool runMerged = job_.flags.merged && !job_.mergeRun.empty();
     for (QAction* save : {c.saveLasFile, c.saveLasButton}) enable(save, loaded && runMerged);
     enable(c.syncEvents, loaded && job_.flags.merged && job_.selection.runDefined());
+    enable(&spinnerMenu_->applyGain(), loaded);
+    enable(&spinnerMenu_->saveModifications(), loaded);
 }
 
 void TVedadizizo::setCommandsEnabled(bool enabled) {
@@ -408,13 +427,6 @@ void TVedadizizo::editActualGraph() {
     if (currentChart_ == WholeMergeCode) mergePages_->wholeMerge().layOutAxes();
 }
 
-void TVedadizizo::deletePlotPictures() const {
-    for (int picture = 1; picture <= 8; ++picture) {
-        const auto name = QStringLiteral("Plot%1.wmf").arg(picture, 2, 10, QLatin1Char('0'));
-        QFile::remove(QString::fromStdString((setup_.configFolder / name.toStdString()).string()));
-    }
-}
-
 bool TVedadizizo::eventFilter(QObject* watched, QEvent* event) {
     if (watched == commands_.toolBar && event->type() == QEvent::Enter) showHint(projectName_);
     return QMainWindow::eventFilter(watched, event);
@@ -431,7 +443,7 @@ void TVedadizizo::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    deletePlotPictures();
+    pictureFolder_->remove();
     storeSettings();
     event->accept();
 }

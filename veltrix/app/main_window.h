@@ -15,8 +15,12 @@
 #include "veltrix/project/project_state.h"
 #include "veltrix/project/settings.h"
 #include "veltrix/project/well_info.h"
+#include "veltrix/reducers/reducer_kind.h"
+#include "veltrix/report/chart_pictures.h"
+#include "veltrix/report/report_builder.h"
 
 class QCheckBox;
+class QCustomPlot;
 class QListWidget;
 class QMouseEvent;
 class QTabWidget;
@@ -26,12 +30,16 @@ namespace veltrix {
 class AboutBox;
 class BaseDepthChart;
 class BaseTimeChart;
+class ChartPictureFolder;
 class Crosshair;
 class DataChart;
 class GaugePages;
+class SpinnerGridMenu;
 class GradientPage;
 class MergePages;
+class ReducerWindow;
 class ReportInfoPages;
+class TfrmPreview;
 struct GaugeLoad;
 struct OpenedProject;
 struct WellInfoChanges;
@@ -84,6 +92,11 @@ public:
     void startTimesCommand();
     void clearCommand();
     void editActualGraph();
+    // "&Print Preview": saves the checked charts as pictures, then shows the report window.
+    void printPreviewCommand();
+    // The report's pages as the options and the job now stand.
+    ReportBuild buildReportPages(const std::optional<PaperType>& paper,
+                                 std::optional<double> logoAspect);
     // "Save Project": answers true when the project file was written.
     bool saveProjectCommand();
     // "Open Project": clears the job (after asking), reads a ".rep" or legacy project, reloads
@@ -100,6 +113,10 @@ public:
     const MainCommands& commands() const { return commands_; }
     ReportInfoPages& reportInfo() { return *reportInfo_; }
     MergePages& mergePages() { return *mergePages_; }
+    TfrmPreview& reportWindow() { return *reportWindow_; }
+    ReducerWindow& reducer(ReducerKind kind) {
+        return *reducers_.at(static_cast<std::size_t>(kind));
+    }
     GaugePages& gaugePages() { return *gaugePages_; }
     BaseTimeChart& baseTimeChart() { return *chart2_; }
     QTabWidget& pages() { return *pages_; }
@@ -140,7 +157,10 @@ private:
     void showOpenedProject(const ProjectState& state, const OpenedProject& opened);
     void updateTestDate();
     void showReadout(const QString& first, const QString& second);
-    void deletePlotPictures() const;
+    void createReportWindows();
+    ReportAvailability reportAvailability() const;
+    QCustomPlot* chartOfPicture(ChartPictureNumber number) const;
+    rvx::Status saveReportPictures(const ReportOptions& options);
 
     rvx::UserPort& port_;
     MainWindowSetup setup_;
@@ -159,8 +179,12 @@ private:
     GradientPage* gradientPage_ = nullptr;
     MergePages* mergePages_ = nullptr;
     std::unique_ptr<GaugePages> gaugePages_;
+    SpinnerGridMenu* spinnerMenu_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     QListWidget* stopList_ = nullptr;
+    TfrmPreview* reportWindow_ = nullptr;
+    std::array<ReducerWindow*, 3> reducers_{};
+    std::unique_ptr<ChartPictureFolder> pictureFolder_;
     std::array<QLabel*, 3> panels_{};
     std::unique_ptr<Crosshair> crosshair_;
     QString projectName_;

@@ -10,6 +10,7 @@
 #include "veltrix/app/pressure_chart.h"
 #include "veltrix/app/report_info_pages.h"
 #include "veltrix/app/spinner_chart.h"
+#include "veltrix/app/spinner_grid_menu.h"
 #include "veltrix/app/start_times_form.h"
 #include "veltrix/app/tool_string_page.h"
 #include "veltrix/readers/clock_alignment.h"
@@ -68,6 +69,7 @@ void TVedadizizo::connectGaugeCommands() {
     connectChart(gauges.spinnerChart());
     connect(&gauges.spinnerChart(), &SpinnerChart::pointReleased, this,
             [this](std::size_t index) { gaugePages_->selectSpinnerRow(index); });
+    connect(spinnerMenu_, &SpinnerGridMenu::ratesChanged, this, &TVedadizizo::refreshCharts);
     connect(&gauges.cclChart(), &CclChart::tiePointClicked, this, &TVedadizizo::markCclTiePoint);
     connect(chart2_, &BaseTimeChart::tiePointClicked, this, &TVedadizizo::markDepthTiePoint);
 }
@@ -96,16 +98,17 @@ void TVedadizizo::showGaugeData(const GaugeLoad& load) {
     const GaugeFileRead& read = load.read;
     reportInfo_->toolStringPage().reload();
     pages_->show();
-    const bool cclData = !job_.data.CCL.empty() || !job_.data.BHT.empty();
+    const JobDataSets& sets = job_.data;
+    if (read.kind == DataKind::Rvx && !sets.Spinner.empty()) showGaugeTab(SpinnerTab);
+    const bool cclData = !sets.CCL.empty() || !sets.BHT.empty();
     if (read.kind == DataKind::Ccl || (read.kind == DataKind::Rvx && cclData)) {
         const bool cclColumn = read.kind == DataKind::Rvx || read.hasCclColumn;
         pages_->setTabText(CclTab, cclColumn ? text("CCL/RTD Data") : text("Temperature"));
         showGaugeTab(CclTab);
     }
+    // An RVX file leaves its pressure in front, as the pressure reader does.
     if (read.kind == DataKind::Rvx) {
-        if (!job_.data.Pressure.empty() || !job_.data.Temperature.empty())
-            showGaugeTab(PressureTab);
-        if (!job_.data.Spinner.empty()) showGaugeTab(SpinnerTab);
+        if (!sets.Pressure.empty() || !sets.Temperature.empty()) showGaugeTab(PressureTab);
     } else if (read.kind != DataKind::Ccl) {
         showGaugeTab(tabOf(read.kind));
     }

@@ -16,15 +16,6 @@
 namespace veltrix {
 namespace {
 
-// The memo's lines as a list: no lines when empty, no extra line after a final line break.
-std::vector<std::string> linesOf(const QPlainTextEdit& memo) {
-    std::vector<std::string> lines;
-    QStringList texts = memo.toPlainText().split(QLatin1Char('\n'));
-    if (!texts.isEmpty() && texts.back().isEmpty()) texts.removeLast();
-    for (const QString& line : texts) lines.push_back(line.toStdString());
-    return lines;
-}
-
 QString linesText(const std::vector<std::string>& lines) {
     QStringList texts;
     for (const std::string& line : lines) texts.append(QString::fromStdString(line));
@@ -37,7 +28,7 @@ ProjectState TVedadizizo::projectState() const {
     ProjectState state;
     state.wellInfo = wellInfo_;
     state.jobLog = jobLog_;
-    state.comments = linesOf(reportInfo_->comments());
+    state.comments = reportInfo_->commentLines();
     state.gradients = gradients_;
     state.files = job_.files;
     state.merged = job_.flags.merged;

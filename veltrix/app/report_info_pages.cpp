@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "common/text_catalogue.h"
-#include "veltrix/app/company_logo_box.h"
 #include "veltrix/app/job_log_page.h"
 #include "veltrix/app/tool_string_page.h"
 
@@ -23,12 +22,14 @@ constexpr int wideValueColumnWidth = 480;
 }  // namespace
 
 ReportInfoPages::ReportInfoPages(WellInfo& wellInfo, JobLog& jobLog, Job& job, rvx::UserPort& port,
+                                 ReportConfigurationPage::Availability availability,
                                  QWidget* parent)
     : QTabWidget(parent),
       wellInfoModel_(new GridModel<WellInfo>(wellInfo, {}, this)),
       wellInfoGrid_(new QTableView(this)),
       jobLogPage_(new JobLogPage(jobLog, job, port, this)),
-      toolStringPage_(new ToolStringPage(job, port, this)) {
+      toolStringPage_(new ToolStringPage(job, port, this)),
+      configuration_(new ReportConfigurationPage(port, std::move(availability), this)) {
     wellInfoGrid_->setObjectName(QStringLiteral("WellInfoGrid"));
     wellInfoGrid_->setModel(wellInfoModel_);
     wellInfoGrid_->horizontalHeader()->hide();
@@ -39,19 +40,7 @@ ReportInfoPages::ReportInfoPages(WellInfo& wellInfo, JobLog& jobLog, Job& job, r
     addTab(wellInfoGrid_, text("Well Info"));
     addTab(jobLogPage_, text("Job Log"));
     addTab(toolStringPage_, text("Tool String"));
-    addTab(createConfiguration(port), text("Report Configuration"));
-}
-
-QTabWidget* ReportInfoPages::createConfiguration(rvx::UserPort& port) {
-    configuration_ = new QTabWidget(this);
-    logo_ = new CompanyLogoBox(port, configuration_);
-    plotsPage_ = new QWidget(configuration_);
-    comments_ = new QPlainTextEdit(configuration_);
-    comments_->setObjectName(QStringLiteral("Memo1"));
-    configuration_->addTab(logo_, text("Well Information"));
-    configuration_->addTab(plotsPage_, text("P l o t s"));
-    configuration_->addTab(comments_, text("Comments"));
-    return configuration_;
+    addTab(configuration_, text("Report Configuration"));
 }
 
 void ReportInfoPages::reloadWellInfo(bool wideValues) {
@@ -65,6 +54,14 @@ void ReportInfoPages::reloadWellInfo() {
     wellInfoModel_->reload();
 }
 
+std::vector<std::string> ReportInfoPages::commentLines() const {
+    std::vector<std::string> lines;
+    QStringList texts = configuration_->comments().toPlainText().split(QLatin1Char('\n'));
+    if (!texts.isEmpty() && texts.back().isEmpty()) texts.removeLast();
+    for (const QString& line : texts) lines.push_back(line.toStdString());
+    return lines;
+}
+
 void ReportInfoPages::reloadJobLog() {
     jobLogPage_->reload();
 }
@@ -76,7 +73,7 @@ void ReportInfoPages::offerToolString(bool offered, bool makeCurrent) {
 
 void ReportInfoPages::showPlotsConfiguration() {
     setCurrentWidget(configuration_);
-    configuration_->setCurrentWidget(plotsPage_);
+    configuration_->showPlots();
 }
 
 }  // namespace veltrix

@@ -4,6 +4,7 @@
 
 #include "common/user_port.h"
 #include "veltrix/app/grid_model.h"
+#include "veltrix/app/report_configuration_page.h"
 #include "veltrix/data/job.h"
 #include "veltrix/project/job_log.h"
 #include "veltrix/project/well_info.h"
@@ -14,7 +15,6 @@ class QTableView;
 
 namespace veltrix {
 
-class CompanyLogoBox;
 class JobLogPage;
 class ToolStringPage;
 
@@ -24,7 +24,7 @@ class ReportInfoPages final : public QTabWidget {
     Q_OBJECT
 public:
     ReportInfoPages(WellInfo& wellInfo, JobLog& jobLog, Job& job, rvx::UserPort& port,
-                    QWidget* parent);
+                    ReportConfigurationPage::Availability availability, QWidget* parent);
 
     // Shows the grids again after they were replaced; `wideValues` widens the value column of
     // a grid read from the template.
@@ -40,20 +40,18 @@ public:
     QTableView& wellInfoGrid() { return *wellInfoGrid_; }
     JobLogPage& jobLogPage() { return *jobLogPage_; }
     ToolStringPage& toolStringPage() { return *toolStringPage_; }
-    CompanyLogoBox& logo() { return *logo_; }
-    QPlainTextEdit& comments() { return *comments_; }
+    ReportConfigurationPage& reportConfiguration() { return *configuration_; }
+    CompanyLogoBox& logo() { return configuration_->logo(); }
+    QPlainTextEdit& comments() { return configuration_->comments(); }
+    // The comments as lines: none when empty, no extra line after a final line break.
+    std::vector<std::string> commentLines() const;
 
 private:
-    QTabWidget* createConfiguration(rvx::UserPort& port);
-
     GridModel<WellInfo>* wellInfoModel_;
     QTableView* wellInfoGrid_;
     JobLogPage* jobLogPage_;
     ToolStringPage* toolStringPage_;
-    QTabWidget* configuration_ = nullptr;
-    QWidget* plotsPage_ = nullptr;
-    CompanyLogoBox* logo_ = nullptr;
-    QPlainTextEdit* comments_ = nullptr;
+    ReportConfigurationPage* configuration_;
 };
 
 }  // namespace veltrix

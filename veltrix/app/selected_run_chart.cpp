@@ -45,6 +45,16 @@ const std::array<SeriesLook, SelectedRunChart::kSeriesCount> kLooks{{
 
 enum Number { Speed = 1, Tension, Ccl, Pressure, Temperature, Spinner, Density, DiffTemp };
 
+// Up to eight value axes share the chart's height with the depth track: each is kept to its
+// tick labels and title, with ticks pointing away from the plot so none reaches into the next.
+void compactValueAxis(QCPAxis& axis) {
+    axis.setTickLength(0, 4);
+    axis.setSubTickLength(0, 2);
+    axis.setTickLabelPadding(2);
+    axis.setLabelPadding(1);
+    axis.setPadding(3);
+}
+
 }  // namespace
 
 SelectedRunChart::SelectedRunChart(const Job& job, QWidget* parent) : DataChart(job, parent) {
@@ -57,6 +67,7 @@ SelectedRunChart::SelectedRunChart(const Job& job, QWidget* parent) : DataChart(
         axes_[i] = axisRect()->addAxis(i < 4 ? QCPAxis::atBottom : QCPAxis::atTop);
         axes_[i]->setLabel(text(look.axisTitle));
         axes_[i]->grid()->setVisible(false);
+        compactValueAxis(*axes_[i]);
         colourAxis(*axes_[i], look.colour);
         curves_[i] =
             addDepthCurve(axes_[i], yAxis, QStringLiteral("MergeSeries%1").arg(i + 1), look.colour);

@@ -12,9 +12,10 @@ SpinnerChart::SpinnerChart(const Job& job, QWidget* parent)
 
 void SpinnerChart::showJob() {
     if (refreshTimeGraph(*spinner_, job().data.Spinner, shownSpinner_)) fitAxes({spinner_});
-    // Spinner files are in revolutions per second; an RVX file names its own unit.
-    const std::string& unit = job().units.spinner;
-    yAxis->setLabel(unit.empty() ? text("Rev/sec") : text("Rev (") + unitText(unit) + ")");
+    // A spinner file holds revolutions per second; the spinner column of an RVX file is titled
+    // by the tool's own unit line.
+    yAxis->setLabel(job().files.spinner.empty() && !job().files.rvx.empty() ? text("Rev")
+                                                                            : text("Rev/sec"));
     replot();
 }
 

@@ -50,9 +50,7 @@ StartTimesForm::StartTimesForm(Job& job, rvx::UserPort& port, QWidget* parent)
                 QString::fromStdString(startBoxText(*recommendedStart_, job_.locale)));
         }
     });
-    connect(startBoxes_[DepthGroup], &QLineEdit::textChanged, this,
-            &StartTimesForm::updateRecommendation);
-    updateRecommendation();
+    showRecommendation();
     setMinimumWidth(520);
 }
 
@@ -74,8 +72,8 @@ QWidget* StartTimesForm::createGroup(Group group, const char* caption,
 }
 
 // The depth start that would make the two tie points coincide, proposed on its button.
-void StartTimesForm::updateRecommendation() {
-    recommendedStart_ = recommendedDepthStart(job_, startBoxes_[DepthGroup]->text().toStdString());
+void StartTimesForm::showRecommendation() {
+    recommendedStart_ = recommendedDepthStart(job_);
     if (recommendedStart_) {
         recommended_->setText(text("Recomended time: ") + QString::fromStdString(startBoxText(
                                                               *recommendedStart_, job_.locale)));

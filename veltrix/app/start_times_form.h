@@ -32,7 +32,7 @@ public:
 
 private:
     QWidget* createGroup(Group group, const char* caption, const StartTimeGroup& texts);
-    void updateRecommendation();
+    void showRecommendation();
     void applyStartTimes();
 
     Job& job_;

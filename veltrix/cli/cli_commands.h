@@ -18,6 +18,8 @@ rvx::cli::Command infoCommand();
 rvx::cli::Command mergeCommand();
 rvx::cli::Command projectCommand();
 rvx::cli::Command shiftCommand();
+rvx::cli::Command reduceCommand();
+rvx::cli::Command reportCommand();
 
 // Prints a failure to stderr and answers kExitFailure.
 int failure(const std::string& message);

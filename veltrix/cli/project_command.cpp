@@ -1,33 +1,14 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 
-#include "common/console_user_port.h"
-#include "common/forwarding_user_port.h"
 #include "veltrix/cli/cli_commands.h"
+#include "veltrix/cli/project_opening.h"
 #include "veltrix/cli/run_las_output.h"
-#include "veltrix/project/project_open.h"
 #include "veltrix/project/project_run_curves.h"
-#include "veltrix/project/well_info_template.h"
 
 namespace veltrix::cli {
 namespace {
-
-// Counts the warnings on their way to the console: each is a part of the project that did not
-// come back, so the command cannot end in success.
-class WarningCountingPort final : public rvx::ForwardingUserPort {
-public:
-    using ForwardingUserPort::ForwardingUserPort;
-    void showWarning(std::string_view text) override {
-        ++warnings_;
-        ForwardingUserPort::showWarning(text);
-    }
-    int warnings() const { return warnings_; }
-
-private:
-    int warnings_ = 0;
-};
 
 std::vector<std::string> wellValuesOf(const WellInfo& info) {
     std::vector<std::string> values;
@@ -60,26 +41,16 @@ int exportRun(const Job& job, const OpenedProject& opened, const WellInfo& wellI
 int runProject(const rvx::cli::Invocation& invocation) {
     const rvx::cli::Arguments& args = invocation.args();
     if (args.words().size() != 1) return invocation.usageError("give one project file");
-    const std::filesystem::path path = args.words().front();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return failure(path.string() + ": file not found");
-    }
     Job job;
     job.includePseudoDensity = args.has("--pseudo-density");
-    rvx::ConsoleUserPort console("veltrix-cli");
-    WarningCountingPort port(console);
-    // A window starts with the well information of the template that ships with it.
     ProjectState state;
-    state.wellInfo = WellInfo::fromTemplate(defaultWellInfoTemplate());
-    const std::optional<OpenedProject> opened = openProject(path, job, state, port);
-    if (!opened) return kExitFailure;
-    std::cout << "project: " << opened->name << "\n";
+    const CliProjectOpening opening = openProjectWithoutWindow(args.words().front(), job, state);
+    if (!opening.opened) return kExitFailure;
+    std::cout << "project: " << opening.opened->name << "\n";
     if (args.has("--gradients")) printGradients(state.gradients);
-    if (console.errorShown()) return kExitFailure;
-    if (port.warnings() > 0) return failure("the project did not open whole; no LAS written");
+    if (!opening.whole) return failure("the project did not open whole; no LAS written");
     if (const auto lasFile = args.value("--las"))
-        return exportRun(job, *opened, state.wellInfo, *lasFile);
+        return exportRun(job, *opening.opened, state.wellInfo, *lasFile);
     return kExitOk;
 }
 

@@ -41,9 +41,11 @@ std::vector<LasCurve> writtenCurves(const Job& job, const RunCurves& shown) {
     add(shown.spinner, {" CFSRATE.rps", "SPINNER", "     SPINNER", &MergeRecord::spinner});
     add(shown.pressure,
         {" CTP." + unitOf(units.pressure), "CTP", "          CTP", &MergeRecord::pressure});
-    // The borehole (RTD) temperature, where there is one, is the better log of the two.
+    // The borehole (RTD) temperature, where there is one, is the better log of the two. A single
+    // RTD point is no log: the merge reads nothing from it, so the gauge temperature is written.
+    const bool rtdLogged = job.data.BHT.size() > 1;
     add(shown.temperature, {" Temp." + temperature, "TEMP", "        TEMP",
-                            job.data.BHT.empty() ? &MergeRecord::temperature : &MergeRecord::rtd});
+                            rtdLogged ? &MergeRecord::rtd : &MergeRecord::temperature});
     add(shown.pseudoDensity && densities,
         {" PDEN." + unitOf(units.pressure) + perDepth, "PSEUDO-DENSITY", "   PSEUDO-DENSITY",
          &MergeRecord::pseudoDensity});

@@ -1,5 +1,6 @@
 #include "veltrix/merge/las_file.h"
 
+#include "common/overwrite_question.h"
 #include "common/text_catalogue.h"
 #include "common/text_file.h"
 #include "veltrix/data/job.h"
@@ -23,18 +24,6 @@ std::optional<std::filesystem::path> chooseLasPath(const Job& job, rvx::UserPort
     return path;
 }
 
-// An existing file is replaced on Yes, or kept as a ".BAK" copy first on No.
-bool makeRoomFor(const std::filesystem::path& path, rvx::UserPort& port) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return true;
-    const std::string question =
-        text("Do you really want to delete ") + path.filename().string() + "?";
-    if (port.askYesNo(question)) return true;
-    const rvx::Status backup = rvx::backupExisting(path);
-    if (!backup) port.showError(backup.error().message);
-    return backup.ok();
-}
-
 }  // namespace
 
 rvx::Status writeLasFile(const std::filesystem::path& path, const Job& job,
@@ -46,7 +35,10 @@ rvx::Status writeLasFile(const std::filesystem::path& path, const Job& job,
 bool saveLasFile(const Job& job, const LasSource& source, rvx::UserPort& port) {
     if (!job.flags.merged || job.mergeRun.empty()) return false;
     const std::optional<std::filesystem::path> path = chooseLasPath(job, port);
-    if (!path || !makeRoomFor(*path, port)) return false;
+    if (!path) return false;
+    const std::string question =
+        text("Do you really want to delete ") + path->filename().string() + "?";
+    if (!rvx::makeRoomFor(*path, question, port)) return false;
     const BusyState busy(port);
     const rvx::Status written = writeLasFile(*path, job, source);
     if (!written) {

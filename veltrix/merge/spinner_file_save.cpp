@@ -2,37 +2,14 @@
 
 #include <filesystem>
 
-#include "common/date_format.h"
-#include "common/fixed_text.h"
-#include "common/number_format.h"
 #include "common/text_catalogue.h"
 #include "common/text_file.h"
+#include "veltrix/data/data_file_text.h"
 
 namespace veltrix {
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
-
-// The start as the file will state it: whole seconds. Times are counted from this written start,
-// so they read back at their own moments even when the start itself carried a fraction.
-rvx::DateTime wholeSecondStart(rvx::DateTime start) {
-    rvx::CivilDateTime civil = rvx::decodeDateTime(start);
-    civil.millisecond = 0;
-    return rvx::encodeDateTime(civil);
-}
-
-// The date in the job's date format pattern; the time with ":" because that is what the reader
-// accepts whatever the locale.
-std::string startText(const Job& job, rvx::DateTime start) {
-    rvx::FormatSettings settings = job.locale;
-    settings.shortDateFormat = job.dateFormatPattern();
-    settings.timeSeparator = ':';
-    return rvx::formatDateTime("ddddd hh:nn:ss", start, settings);
-}
-
-std::string rightAligned(double value, int decimals, std::size_t width, char separator) {
-    return rvx::PadC(rvx::formatFixed(value, decimals, separator), width, true, ' ');
-}
 
 }  // namespace
 
@@ -40,7 +17,8 @@ std::string spinnerFileText(const Job& job, const std::string& fileName) {
     const rvx::DateTime start = wholeSecondStart(job.starts.spinner);
     const char separator = job.locale.decimalSeparator;
     std::string text;
-    text += "Start of job : " + startText(job, start) + kLineEnd;
+    text +=
+        "Start of job : " + fileStartText(start, job.locale, job.dateFormatPattern()) + kLineEnd;
     text += "Name of File : " + fileName + kLineEnd;
     text += std::string("Serial Number:") + kLineEnd;
     text += kLineEnd;

@@ -85,11 +85,16 @@ void WellInfo::setStartAfterFileRow(std::string_view fileName, std::string start
     }
 }
 
-void WellInfo::updateTestDate(const std::string& dateText) {
+std::optional<int> WellInfo::testDateRow() const {
     const auto row = std::find_if(rows_.begin(), rows_.end(), [](const Row& entry) {
         return containsDate(entry[LabelColumn]);
     });
-    if (row != rows_.end()) (*row)[ValueColumn] = dateText;
+    if (row == rows_.end()) return std::nullopt;
+    return static_cast<int>(row - rows_.begin());
+}
+
+void WellInfo::updateTestDate(const std::string& dateText) {
+    if (const std::optional<int> row = testDateRow()) setCell(*row, ValueColumn, dateText);
 }
 
 std::string defaultWellInfoTemplate() {

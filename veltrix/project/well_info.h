@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,8 +33,9 @@ public:
     // gets the new start. A grid without such a row is left as it is.
     void setStartAfterFileRow(std::string_view fileName, std::string start);
 
-    // Writes the date into the first row whose label contains "date" (case ignored); a grid
-    // without such a row is left as it is.
+    // The first row whose label contains "date" (case ignored).
+    std::optional<int> testDateRow() const;
+    // Writes the date into that row; a grid without such a row is left as it is.
     void updateTestDate(const std::string& dateText);
 };
 

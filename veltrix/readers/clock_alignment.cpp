@@ -109,16 +109,15 @@ StartTimeBoxes startTimeBoxesOf(const Job& job) {
             groupOf(starts.spinner, gaugeFileOf(files.spinner, files), job.locale)};
 }
 
-std::optional<rvx::DateTime> recommendedDepthStart(const Job& job, std::string_view depthBox) {
+std::optional<rvx::DateTime> recommendedDepthStart(const Job& job) {
     const JobDataSets& sets = job.data;
     const std::size_t depthIndex = job.depthTiePoint;
     const std::size_t cclIndex = job.cclTiePoint;
     if (depthIndex == 0 || depthIndex >= sets.Depth.size()) return std::nullopt;
     const DataSet& event = cclIndex < sets.CCL.size() ? sets.CCL : sets.BHT;
-    if (cclIndex >= event.size()) return std::nullopt;
-    const rvx::Result<rvx::DateTime> depthStart = parseStartBox(depthBox, job.locale);
-    if (!depthStart) return std::nullopt;
-    return *depthStart + (event.x(cclIndex) - sets.Depth.x(depthIndex));
+    const rvx::DateTime depthStart = job.starts.depthCurrent;
+    if (cclIndex >= event.size() || depthStart == 0) return std::nullopt;
+    return depthStart + (event.x(cclIndex) - sets.Depth.x(depthIndex));
 }
 
 StartTimesApplied applyStartTimes(Job& job, StartTimeBoxes boxes, rvx::UserPort& port) {

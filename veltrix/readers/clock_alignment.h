@@ -35,10 +35,12 @@ StartTimeBoxes startTimeBoxesOf(const Job& job);
 std::string startBoxText(rvx::DateTime start, const rvx::FormatSettings& locale);
 rvx::Result<rvx::DateTime> parseStartBox(std::string_view text, const rvx::FormatSettings& locale);
 
-// The depth start that makes the two tie points coincide: the depth box's start plus the time of
-// the CCL tie point's point (on `BHT` when `CCL` has no point of that index) minus the time of the
-// depth tie point's point. Nothing without a depth tie point or with a box that is not a date.
-std::optional<rvx::DateTime> recommendedDepthStart(const Job& job, std::string_view depthBox);
+// The depth start that makes the two tie points coincide: the depth current start plus the time
+// of the CCL tie point's point (on `BHT` when `CCL` has no point of that index) minus the time of
+// the depth tie point's point. Taken from the start the depth times were made from, not from the
+// box, so that the proposal stays put while the box is edited or takes it. Nothing without both
+// tie points or a depth start.
+std::optional<rvx::DateTime> recommendedDepthStart(const Job& job);
 
 // A start written back into a data file.
 struct StartRewrite {

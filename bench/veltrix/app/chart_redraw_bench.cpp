@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -11,19 +10,11 @@
 #include "veltrix/app/base_depth_chart.h"
 #include "veltrix/app/base_time_chart.h"
 #include "veltrix/app/pressure_chart.h"
+#include "bench/veltrix/offscreen_application.h"
 
 namespace veltrix {
 namespace {
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "veltrix_chart_bench";
-    static char* argv[] = {name, nullptr};
-    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    static_cast<void>(offscreen);
-    return app;
-}
 
 // A logging trip of one point a second: down to 10,000 ft and back up, speed and tension varying.
 std::unique_ptr<Job> tripOf(std::size_t points) {
@@ -65,7 +56,7 @@ std::unique_ptr<Job> gaugeRecordOf(std::size_t points) {
 template <class Chart, class Step>
 void redrawAfter(benchmark::State& state, Step step,
                  std::unique_ptr<Job> (*jobOf)(std::size_t) = tripOf) {
-    application();
+    bench::offscreenApplication();
     const auto job = jobOf(static_cast<std::size_t>(state.range(0)));
     Chart chart(*job, nullptr);
     chart.resize(800, 500);

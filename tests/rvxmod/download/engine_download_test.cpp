@@ -152,6 +152,51 @@ TEST_F(EngineTest, AFileThatCannotBeWrittenStopsAndKeepsWhatWasWritten) {
     EXPECT_TRUE(line.user.commandsBalanced());
 }
 
+TEST_F(EngineTest, CancelKeepsTheBlockBeingReadAndStartsNoFurtherJob) {
+    record({{{{kThree, 800}}, 10, 10},
+            {{{kThree, samplesFilling(300, kThree)}}, 10, 10},
+            {{{kThree, 700}}, 10, 10}});
+    const fs::path clean = fs::current_path() / "clean";
+    const fs::path out = fs::current_path() / "out";
+    line.user.paths = {clean.string(), out.string()};
+    ASSERT_FALSE(download(true).cancelled);
+    jobObj& second = line.toolString.Memory.Jobs[1];
+    second.JobSampleCount = 0;
+    constexpr int kCancelAfter = 1000;
+    // Cancel pressed while a block of the second job is on its way.
+    line.lossy->lose = [&](std::uint8_t code) {
+        if (code == link::kReadBlock && second.JobSampleCount >= kCancelAfter) cancel.request();
+        return false;
+    };
+    line.user.events.clear();
+
+    const DownloadSummary summary = download(true);
+
+    EXPECT_TRUE(summary.cancelled);
+    EXPECT_FALSE(summary.stopped);
+    ASSERT_EQ(summary.jobs.size(), 2u);
+    EXPECT_TRUE(summary.jobs[0].complete);
+    EXPECT_FALSE(summary.jobs[1].complete);
+    const std::string job2 = "RVX-RL01021_Job2_RawCounts.rvx";
+    const auto kept = dataLines(out / job2);
+    // Every sample decoded is written, the block being read when Cancel came included.
+    EXPECT_EQ(kept.size(), static_cast<std::size_t>(second.JobSampleCount));
+    EXPECT_GT(kept.size(), static_cast<std::size_t>(kCancelAfter));
+    EXPECT_LT(kept.size(), dataLines(clean / job2).size());
+    EXPECT_TRUE(isPrefix(kept, dataLines(clean / job2)));
+    EXPECT_EQ(dataLines(out / "RVX-RL01021_Job1_RawCounts.rvx"),
+              dataLines(clean / "RVX-RL01021_Job1_RawCounts.rvx"));
+    EXPECT_FALSE(fs::exists(out / "RVX-RL01021_Job3_RawCounts.rvx"));
+    EXPECT_EQ(line.user.textsOf(Kind::Warning),
+              std::vector<std::string>{
+                  "Download cancelled. Job 2 was cut short: its file holds the data read until "
+                  "then. Jobs not downloaded: 3."});
+    EXPECT_TRUE(line.user.textsOf(Kind::Error).empty());
+    EXPECT_FALSE(contains(line.user.textsOf(Kind::Sound), "8"));
+    EXPECT_EQ(line.user.textsOf(Kind::Progress).back(), "0/0");
+    EXPECT_TRUE(line.user.commandsBalanced());
+}
+
 struct RefusalCase {
     const char* name;
     bool memoryPresent;

@@ -40,7 +40,8 @@ protected:
     DownloadSummary download(bool allJobs, std::size_t selectedJob = 0) {
         ToolMemoryCalSource calFiles(*line.link, line.toolString.Memory);
         const DownloadSession session{*line.link, line.toolString, line.buffers.badBlocks,
-                                      calFiles,   line.user,       startDialogValue};
+                                      calFiles,   line.user,       startDialogValue,
+                                      &cancel};
         return buttonDownloadClick(session, settings,
                                    {allJobs, selectedJob, std::filesystem::current_path()});
     }
@@ -61,6 +62,7 @@ protected:
 
     MemoryLine line;
     DownloadSettings settings;
+    DownloadCancel cancel;
     rvx::DateTime startDialogValue = rvx::encodeDateTime({2026, 12, 1, 8, 0, 0, 0});
 };
 

@@ -201,6 +201,58 @@ TEST_F(CalStorageTest, RetrieveCalsWritesEveryStoredFileIntoANewFolder) {
     EXPECT_EQ(*rvx::readTextFile(target / "RTD_RR00077.tdat"), *rvx::readTextFile(kRtdFixture));
 }
 
+TEST_F(CalStorageTest, DeleteAllCalsWhoseEraseGoesUnansweredSaysSo) {
+    ASSERT_TRUE(save(kGaugeRow, kGaugeFixture));
+    const std::vector<Bytes> before = line_.group(0);
+    line_.user.events.clear();
+    line_.user.answers = {true};
+    line_.lossy->lose = [](std::uint8_t code) { return code == link::kEraseBlocks; };
+    memory::CalStorage cals = storage();
+    const rvx::Status deleted = memory::deleteAllCals(cals, grid_);
+    ASSERT_FALSE(deleted);
+    EXPECT_EQ(line_.user.textsOf(Kind::Error),
+              std::vector<std::string>{"Communications error. Please re-connect"});
+    EXPECT_EQ(line_.group(0), before);
+    EXPECT_EQ(grid_.rows[kGaugeRow].statusText, "Valid");
+}
+
+// Retrieve Cals into a folder that cannot be made, or over a file that cannot be written: the
+// person hears which, and the command fails.
+TEST_F(CalStorageTest, RetrieveCalsThatCannotWriteSaysWhy) {
+    ASSERT_TRUE(save(kGaugeRow, kGaugeFixture));
+    const fs::path blocked = folder_ / "Cal Files";
+    fs::create_directories(blocked / "RarodIdirura_RP00201.dat");  // in the file's way
+    const struct {
+        fs::path target;
+        const char* error;
+    } cases[] = {{"/proc/no-such-folder/Cal Files", "Unable to create directory "},
+                 {blocked, "RarodIdirura_RP00201.dat"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        line_.user.events.clear();
+        line_.user.paths = {c.target.string()};
+        line_.user.answers = {true};  // write into the existing folder
+        memory::CalStorage cals = storage();
+        EXPECT_FALSE(memory::retrieveCals(cals));
+        const auto errors = line_.user.textsOf(Kind::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        EXPECT_TRUE(line_.user.commandsBalanced());
+    }
+}
+
+TEST_F(CalStorageTest, UnreadableFileIsReportedAndNothingIsErased) {
+    ASSERT_TRUE(save(kGaugeRow, kGaugeFixture));
+    const Bytes stored = line_.block(0, 0, 2);
+    line_.user.events.clear();
+    const rvx::Status saved = save(kGaugeRow, (folder_ / "absent.dat").string());
+    ASSERT_FALSE(saved);
+    const auto errors = line_.user.textsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("absent.dat"), std::string::npos) << errors[0];
+    EXPECT_EQ(line_.block(0, 0, 2), stored);
+}
+
 TEST_F(CalStorageTest, StoredFileTableMatchesTheTools) {
     ASSERT_TRUE(save(kGaugeRow, kGaugeFixture));
     EXPECT_EQ(memory::getToolsCalBlock(line_.toolString.Memory, kRarodIdirura, 201), 2);

@@ -93,6 +93,25 @@ TEST(Format, UnacknowledgedFormatChangesNothing) {
     EXPECT_TRUE(line.user.commandsBalanced());
 }
 
+TEST(Format, ProgressFramesThatStopComingAreAFailure) {
+    MemoryLine line({32});
+    // The first frame would come long after the sector bar has filled.
+    line.simulator->setFormatSectorTime(link::Millis(200'000));
+    Seen seen;
+    const rvx::Status formatted = memory::startFormat(
+        *line.link, line.toolString, line.buffers.badBlocks, line.user, viewInto(seen));
+    ASSERT_FALSE(formatted);
+    EXPECT_EQ(formatted.error().kind, rvx::ErrorKind::Timeout);
+    const std::string lost =
+        "The tool stopped reporting its progress at chip 0, sector 0. The format may not be "
+        "complete: check the connection and format the tool again.";
+    EXPECT_EQ(formatted.error().message, lost);
+    EXPECT_EQ(line.user.textsOf(Kind::Error), std::vector<std::string>{lost});
+    EXPECT_EQ(seen.sectors.size(), 2u) << "every sector is still followed";
+    EXPECT_EQ(line.link->receiver().mode(), link::ReceiveMode::Ordinary);
+    EXPECT_TRUE(line.user.commandsBalanced());
+}
+
 TEST(Format, AsksFirstAndNeedsAMemoryModule) {
     MemoryLine line;
     line.user.answers = {true};

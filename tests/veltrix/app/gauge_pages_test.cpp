@@ -108,6 +108,19 @@ private Q_SLOTS:
         QCOMPARE(start.window->currentChart(), int(TVedadizizo::PressureCode));
     }
 
+    void anRvxFileWithSpinnerReadingsStillLeavesThePressureInFront() {
+        const QTemporaryDir folder;
+        GaugeStart start(folder.path());
+        start.load(start.window->commands().rvxFile, fixture("rvx/comie_real_time.rvx"));
+        QTabWidget& pages = start.window->pages();
+        QVERIFY(pages.isTabVisible(TVedadizizo::SpinnerTab));
+        QVERIFY(pages.isTabVisible(TVedadizizo::CclTab));
+        QCOMPARE(pages.currentIndex(), int(TVedadizizo::PressureTab));
+        QCOMPARE(start.gauges().spinnerChart().graph(0)->dataCount(), 2);
+        QCOMPARE(start.gauges().spinnerChart().yAxis->label(), QStringLiteral("Rev"));
+        QCOMPARE(start.gauges().spinnerGrid().model()->rowCount(), 2);
+    }
+
     void aTemperatureOnlyFileShowsTheTemperatureTabWithoutCcl() {
         const QTemporaryDir folder;
         GaugeStart start(folder.path());
@@ -145,7 +158,37 @@ private Q_SLOTS:
         QVERIFY(start.window->statusPanel(2).text().startsWith(QStringLiteral("Time: ")));
         QTest::mouseRelease(&spinner, Qt::LeftButton, Qt::NoModifier, over);
         QCOMPARE(start.gauges().spinnerGrid().currentIndex().row(), 1);
-        QCOMPARE(spinner.yAxis->label(), QStringLiteral("Rev (rev/sec)"));
+        QCOMPARE(spinner.yAxis->label(), QStringLiteral("Rev/sec"));
+    }
+
+    void theFormNamesTheRvxFileForEveryGaugeAndCancelChangesNothing() {
+        const QTemporaryDir folder;
+        GaugeStart start(folder.path());
+        const QString rvxFile = copyOf(folder, "rvx/nulls.rvx");
+        start.load(start.window->commands().rvxFile, rvxFile);
+        const Job& job = start.window->job();
+        const double firstTime = job.data.Pressure.x(0);
+        QFile file(rvxFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        QStringList fileNames;
+        QTimer::singleShot(0, [&fileNames] {
+            auto* form = qobject_cast<StartTimesForm*>(QApplication::activeModalWidget());
+            if (!form) return;
+            for (auto group : {StartTimesForm::DepthGroup, StartTimesForm::PressureGroup,
+                               StartTimesForm::CclGroup, StartTimesForm::SpinnerGroup}) {
+                fileNames << form->fileNameBox(group).text();
+            }
+            form->startBox(StartTimesForm::CclGroup).setText(QStringLiteral("01/01/2030 00:00:00"));
+            form->cancelButton().click();
+        });
+        start.window->commands().startTimes->trigger();
+        QCOMPARE(fileNames, QStringList({QString(), rvxFile, rvxFile, rvxFile}));
+        QCOMPARE(job.data.Pressure.x(0), firstTime);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     void tiePointsGiveTheRecommendedDepthStartThatTheFormApplies() {

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,29 +19,54 @@ using testing::Start;
 // Down from 100 ft to 300 ft, twenty seconds at rest, and back up; a point every 2 s.
 const QString downStopUp = QStringLiteral(RVX_FIXTURES_DIR "/merge/down_stop_up.rec");
 
-// Releases the mouse over the point after `index` of the depth record, which picks `index`.
-void releaseOnDepthPoint(MergeChart& chart, const DataSet& depth, std::size_t index,
-                         Qt::KeyboardModifiers modifiers) {
+// The pixel of the point after `index` of the depth record, where the chart finds `index`.
+QPoint depthPointPixel(MergeChart& chart, const DataSet& depth, std::size_t index) {
     chart.replot();
-    const QPoint mouse(
+    return {
         static_cast<int>(chart.xAxis->coordToPixel(chartSecondsFromDateTime(depth.x(index + 1)))),
-        static_cast<int>(chart.axis(DepthAxis).coordToPixel(depth.y(index + 1))));
-    QTest::mouseRelease(&chart, Qt::LeftButton, modifiers, mouse);
+        static_cast<int>(chart.axis(DepthAxis).coordToPixel(depth.y(index + 1)))};
 }
 
-// A window with the depth record loaded and merged, shown so the charts have their size.
+// Releases the mouse there, which picks `index`.
+void releaseOnDepthPoint(MergeChart& chart, const DataSet& depth, std::size_t index,
+                         Qt::KeyboardModifiers modifiers) {
+    QTest::mouseRelease(&chart, Qt::LeftButton, modifiers, depthPointPixel(chart, depth, index));
+}
+
+// The tool string's RVX data file of that trip: a sample every 3 s of every gauge.
+const QString downStopUpRvx = QStringLiteral(RVX_FIXTURES_DIR "/merge/down_stop_up.rvx");
+
+// A window with the depth record (and an RVX file when one is named) loaded and merged, shown so
+// the charts have their size.
 struct MergedStart : Start {
-    explicit MergedStart(const QString& folder) : Start(folder) {
+    explicit MergedStart(const QString& folder, const QString& rvxFile = {}) : Start(folder) {
         window->show();
         loadDepthFile(downStopUp);
+        if (!rvxFile.isEmpty()) {
+            port.paths.push_back(rvxFile.toStdString());
+            window->commands().rvxFile->trigger();
+        }
         window->commands().mergeAll->trigger();
     }
 
     MergePages& merge() { return window->mergePages(); }
 
+    QPoint pixelBefore(std::size_t index) {
+        return depthPointPixel(merge().wholeMerge(), window->job().data.Depth, index);
+    }
+
     void pick(std::size_t index, Qt::KeyboardModifiers modifiers) {
         releaseOnDepthPoint(merge().wholeMerge(), window->job().data.Depth, index, modifiers);
     }
+
+    void moveMouse(const QPointF& mouse) {
+        MergeChart& chart = merge().wholeMerge();
+        QMouseEvent move(QEvent::MouseMove, mouse, chart.mapToGlobal(mouse), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&chart, &move);
+    }
+
+    QString panel(int index) { return window->statusPanel(index).text(); }
 
     // Picks a run from point `first` to point `last` with Ctrl, answering Yes twice.
     void pickRun(std::size_t first, std::size_t last) {
@@ -124,9 +150,60 @@ private Q_SLOTS:
             QString::fromStdString(start.window->job().units.depth)));
     }
 
-    void theSavedLasFileEqualsTheCommandLinesForTheSameRun() {
+    void theWholeMergeChartReadsOutThePointAndTellsWhatAClickWouldDo() {
         const QTemporaryDir folder;
         MergedStart start(folder.path());
+        const QString sync = QStringLiteral(" or Shift+LeftMouse for Sync point");
+        start.moveMouse(start.pixelBefore(10));
+        QCOMPARE(start.panel(0), QStringLiteral("Depth: 120.00 ") +
+                                     QString::fromStdString(start.window->job().units.depth));
+        QCOMPARE(start.panel(1), QStringLiteral("Time: 08:30:20 AM"));
+        QCOMPARE(start.panel(2), "Press Ctrl+LeftMouse to Select Start point " + sync);
+
+        start.port.answers = {true};
+        start.pick(10, Qt::ControlModifier);
+        start.moveMouse(start.pixelBefore(50));
+        QCOMPARE(start.panel(2), "Press Ctrl+LeftMouse to Select End point " + sync);
+
+        start.port.answers = {true};
+        start.pick(90, Qt::ControlModifier);
+        start.window->commands().mergePlotBaseTime->trigger();
+        start.moveMouse(start.pixelBefore(50));
+        QCOMPARE(start.panel(2), "You have already a Period Selected" + sync);
+
+        // Past the last point there is nothing to read: the read-outs clear and panel 3 goes
+        // back to the project name, none yet.
+        const QRect plot = start.merge().wholeMerge().axisRect()->rect();
+        start.moveMouse(QPointF(plot.right() + 5, plot.center().y()));
+        QCOMPARE(start.panel(0), QString());
+        QCOMPARE(start.panel(1), QString());
+        QCOMPARE(start.panel(2), QString());
+    }
+
+    void theCrosshairFollowsWhicheverMergeChartIsShown() {
+        const QTemporaryDir folder;
+        MergedStart start(folder.path());
+        start.pickRun(10, 90);
+        const MergeChart& chart4 = start.merge().wholeMerge();
+        const SelectedRunChart& chart5 = start.merge().selectedRun();
+        const int items4 = chart4.itemCount();
+        const int items5 = chart5.itemCount();
+        auto* box = start.window->findChild<QCheckBox*>(QStringLiteral("CheckBoxCrosshair"));
+        box->setChecked(true);
+        QCOMPARE(chart5.itemCount(), items5 + 2);  // both lines
+        QCOMPARE(chart4.itemCount(), items4);
+        start.window->commands().mergePlotBaseTime->trigger();
+        QCOMPARE(chart4.itemCount(), items4 + 2);
+        QCOMPARE(chart5.itemCount(), items5);
+        box->setChecked(false);
+        QCOMPARE(chart4.itemCount(), items4);
+    }
+
+    void theSavedLasFileEqualsTheCommandLinesForTheSameRun() {
+        const QTemporaryDir folder;
+        MergedStart start(folder.path(), downStopUpRvx);
+        QVERIFY(start.window->job().flags.rvxLoaded);
+        start.window->commands().includePseudoDensity->setChecked(true);
         start.pickRun(10, 90);
         const std::string windowLas = folder.filePath(QStringLiteral("window.las")).toStdString();
         start.port.paths.push_back(windowLas);
@@ -134,11 +211,15 @@ private Q_SLOTS:
 
         const std::string cliLas = folder.filePath(QStringLiteral("cli.las")).toStdString();
         const testing::CliRun run = testing::runVeltrixCli(
-            "merge --depth " + downStopUp.toStdString() + " --run 10:90 --las " + cliLas);
+            "merge --depth " + downStopUp.toStdString() + " --rvx " + downStopUpRvx.toStdString() +
+            " --run 10:90 --pseudo-density --las " + cliLas);
         QCOMPARE(run.status, 0);
         const rvx::Result<std::string> fromWindow = rvx::readTextFile(windowLas);
         const rvx::Result<std::string> fromCli = rvx::readTextFile(cliLas);
         QVERIFY(fromWindow.ok() && fromCli.ok());
+        // Every gauge of the RVX file is a column, pseudo-density and differential temperature too.
+        QVERIFY(fromWindow->find("CTP        TEMP   PSEUDO-DENSITY   DIFFERENTIAL-TEMP\r\n") !=
+                std::string::npos);
         QVERIFY(*fromWindow == *fromCli);
     }
 

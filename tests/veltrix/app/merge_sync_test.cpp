@@ -5,6 +5,7 @@
 #include "tests/support/scripted_user_port.h"
 #include "tests/veltrix/app/logged_job.h"
 #include "tests/veltrix/app/window_start.h"
+#include "veltrix/app/chart_support.h"
 #include "veltrix/app/date_time_conversion.h"
 #include "veltrix/app/merge_pages.h"
 
@@ -67,6 +68,20 @@ private Q_SLOTS:
         const QPoint below = merged.pixelOf(MergeChart::Spinner_m, spinner, 120) + QPoint(0, 6);
         QCOMPARE(QColor(after.pixel(below)), QColor(Qt::black));
         QVERIFY(QColor(before.pixel(below)) != QColor(Qt::black));
+    }
+
+    void aGaugePointReadsOutAndOffersOnlyTheEventMark() {
+        MergedPages merged;
+        QSignalSpy readout(&merged.chart(), &DataChart::readout);
+        QSignalSpy hint(&merged.chart(), &MergeChart::hint);
+        const DataSet& spinner = merged.job.data.Spinner;
+        const QPointF mouse = merged.pixelOf(MergeChart::Spinner_m, spinner, 121);
+        QMouseEvent move(QEvent::MouseMove, mouse, merged.chart().mapToGlobal(mouse), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&merged.chart(), &move);
+        QCOMPARE(readout.last().at(0).toString(),
+                 "Spinner: " + readoutNumber(spinner.y(120)) + " rev/sec");
+        QCOMPARE(hint.last().at(0).toString(), QStringLiteral("Press Shift+LeftMouse to Select "));
     }
 
     void syncEventsMovesTheGaugeOnTheChartAndKeepsASyncPoint() {

@@ -63,7 +63,8 @@ TEST(LasDocument, PseudoDensityColumnsOnlyWhenIncluded) {
 
 TEST(LasDocument, HiddenCurvesAreLeftOutAndTheColumnsRenumbered) {
     Job job = lasJob();
-    job.data.BHT = {};  // TEMP then carries the gauge temperature
+    // A single RTD point gives the merge no RTD values: TEMP carries the gauge temperature.
+    job.data.BHT = testing::timeSeries({0}, {160.0});
     LasSource source = lasSource();
     source.curves.tension = false;
     source.curves.ccl = false;

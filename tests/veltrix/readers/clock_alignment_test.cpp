@@ -183,23 +183,30 @@ TEST_F(ClockAlignment, RecommendedStartMakesTheTiePointsCoincide) {
     depth.depth = makeColumn({100, 110, 120});
     depth.speed = makeColumn({0, 0, 0});
     showDepthColumns(job.data, depth);
+    job.starts.depthCurrent = depthStart;
     job.data.CCL = DataSet(makeColumn({depthStart + 50 * kSecond, depthStart + 60 * kSecond}),
                            makeColumn({0, 5}));
-    const std::string box = startBoxText(depthStart, job.locale);
-    EXPECT_FALSE(recommendedDepthStart(job, box).has_value());  // no tie points yet
+    EXPECT_FALSE(recommendedDepthStart(job).has_value());  // no tie points yet
 
     // The depth tie point lies 10 seconds after the CCL tie point's time.
     job.depthTiePoint = 1;
     job.cclTiePoint = 1;
-    const std::optional<rvx::DateTime> recommended = recommendedDepthStart(job, box);
+    const std::optional<rvx::DateTime> recommended = recommendedDepthStart(job);
     ASSERT_TRUE(recommended.has_value());
     EXPECT_NEAR(*recommended, depthStart - 10 * kSecond, kTolerance);
-    EXPECT_FALSE(recommendedDepthStart(job, "not a date").has_value());
+
+    // Taken once, the proposal is the current start: taking it again moves nothing.
+    StartTimeBoxes boxes = startTimeBoxesOf(job);
+    boxes.depth.start = startBoxText(*recommended, job.locale);
+    applyStartTimes(job, boxes, port);
+    EXPECT_NEAR(job.data.Depth.x(1), job.data.CCL.x(1), kTolerance);
+    EXPECT_NEAR(*recommendedDepthStart(job), job.starts.depthCurrent, kTolerance);
 
     // Marked on `BHT` of a temperature-only file: the BHT point's time.
     job.data.CCL = DataSet();
-    job.data.BHT = DataSet(makeColumn({0, depthStart + 75 * kSecond}), makeColumn({80, 81}));
-    EXPECT_NEAR(*recommendedDepthStart(job, box), depthStart + 5 * kSecond, kTolerance);
+    job.data.BHT =
+        DataSet(makeColumn({0, job.data.Depth.x(1) + 15 * kSecond}), makeColumn({80, 81}));
+    EXPECT_NEAR(*recommendedDepthStart(job), job.starts.depthCurrent + 15 * kSecond, kTolerance);
 }
 
 TEST_F(ClockAlignment, TiePointsAreMarkedOnlyWhenConfirmed) {

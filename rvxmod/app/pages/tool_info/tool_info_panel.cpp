@@ -11,12 +11,12 @@
 #include "rvxmod/app/pages/config/memory_tool_actions.h"
 #include "rvxmod/app/pages/config/memory_tools.h"
 #include "rvxmod/app/pages/config_page.h"
-#include "rvxmod/download/download_settings.h"
 #include "rvxmod/app/pages/tool_info/job_grid_view.h"
 #include "rvxmod/app/pages/tool_info/port_choice.h"
 #include "rvxmod/app/pages/tool_info/tool_chain_grid_view.h"
 #include "rvxmod/app/pages/tool_info_page.h"
 #include "rvxmod/app/tool_session.h"
+#include "rvxmod/download/download_settings.h"
 #include "rvxmod/download/tool_memory_cal_source.h"
 #include "rvxmod/identity/tool_string_grid.h"
 #include "rvxmod/link/monitor_text.h"
@@ -41,6 +41,7 @@ ToolInfoPanel::ToolInfoPanel(TForm1& window, std::unique_ptr<ToolSession> sessio
       usageLabel_(new QLabel(this)),
       usage_(new QProgressBar(this)),
       download_(new QPushButton(this)),
+      cancelDownload_(new QPushButton(this)),
       downloadAll_(new QCheckBox(this)),
       eraseAll_(new QPushButton(this)),
       received_(new QPlainTextEdit(this)),
@@ -52,6 +53,7 @@ ToolInfoPanel::ToolInfoPanel(TForm1& window, std::unique_ptr<ToolSession> sessio
     usage_->setObjectName(QStringLiteral("ProgressBarMemUsage"));
     download_->setObjectName(QStringLiteral("buttonDownload"));
     downloadAll_->setObjectName(QStringLiteral("CheckBoxDownloadAllJobs"));
+    cancelDownload_->setObjectName(QStringLiteral("ButtonCancelDownload"));
     eraseAll_->setObjectName(QStringLiteral("ButtonEraseAllJobs"));
     received_->setObjectName(QStringLiteral("MemoDataReceived"));
     clearReceived_->setObjectName(QStringLiteral("ButtonClear"));
@@ -60,6 +62,7 @@ ToolInfoPanel::ToolInfoPanel(TForm1& window, std::unique_ptr<ToolSession> sessio
     usage_->setValue(0);
     downloadAll_->setChecked(true);
     download_->setEnabled(false);
+    cancelDownload_->hide();  // shown while a download runs, outside the command controls
     eraseAll_->setEnabled(false);
     received_->setReadOnly(true);
     received_->hide();
@@ -76,6 +79,7 @@ ToolInfoPanel::ToolInfoPanel(TForm1& window, std::unique_ptr<ToolSession> sessio
     auto* jobActions = new QVBoxLayout(actions);
     jobActions->setContentsMargins(0, 0, 0, 0);
     jobActions->addWidget(download_);
+    jobActions->addWidget(cancelDownload_);
     jobActions->addWidget(downloadAll_);
     jobActions->addSpacing(12);
     jobActions->addWidget(eraseAll_);
@@ -101,6 +105,8 @@ ToolInfoPanel::ToolInfoPanel(TForm1& window, std::unique_ptr<ToolSession> sessio
     connect(connect_, &QPushButton::clicked, this, &ToolInfoPanel::ButtonConnectRVXClick);
     connect(eraseAll_, &QPushButton::clicked, this, &ToolInfoPanel::ButtonEraseAllJobsClick);
     connect(download_, &QPushButton::clicked, this, &ToolInfoPanel::buttonDownloadClick);
+    connect(cancelDownload_, &QPushButton::clicked, this,
+            &ToolInfoPanel::ButtonCancelDownloadClick);
     connect(jobGrid_, &JobGridView::downloadRequested, this, &ToolInfoPanel::buttonDownloadClick);
     connect(jobGrid_, &JobGridView::jobInfoRequested, this, &ToolInfoPanel::showJobInfo);
     connect(clearReceived_, &QPushButton::clicked, received_, &QPlainTextEdit::clear);
@@ -155,10 +161,11 @@ void ToolInfoPanel::ButtonConnectRVXClick() {
         connectOptionsOf({shown.comFind, shown.comNumber, device_->text().trimmed().toStdString(),
                           quickConnect && quickConnect->isVisible() && quickConnect->isChecked()});
     rvx::UserPort& user = window_.userPort();
-    runOnTool([this, options, &user, readProgram = programReadStep()] {
-                  session_->connectToolString(options, user, readProgram);
-              },
-              [this] { UpdateToolInfoGrids(); });
+    runOnTool(
+        [this, options, &user, readProgram = programReadStep()] {
+            session_->connectToolString(options, user, readProgram);
+        },
+        [this] { UpdateToolInfoGrids(); });
 }
 
 void ToolInfoPanel::ButtonEraseAllJobsClick() {
@@ -185,18 +192,33 @@ void ToolInfoPanel::buttonDownloadClick() {
     rvx::UserPort& user = window_.userPort();
     ToolSession& session = *session_;
     rvx::DateTime& startValue = startDialogValue_;
+    const DownloadCancel& cancel = downloadCancel_;
+    if (session.busy()) return;
+    downloadCancel_.clear();
+    cancelDownload_->setEnabled(true);
+    cancelDownload_->show();
     runOnTool(
-        [&session, &user, &startValue, settings, request, summary] {
+        [&session, &user, &startValue, &cancel, settings, request, summary] {
             ToolMemoryCalSource calFiles(session.link(), session.toolString().Memory);
-            const DownloadSession download{
-                session.link(), session.toolString(), session.buffers().badBlocks, calFiles, user,
-                startValue};
+            const DownloadSession download{session.link(),
+                                           session.toolString(),
+                                           session.buffers().badBlocks,
+                                           calFiles,
+                                           user,
+                                           startValue,
+                                           &cancel};
             *summary = rvxmod::buttonDownloadClick(download, settings, request);
         },
         [this, summary] {
+            cancelDownload_->hide();
             for (const DownloadedJob& job : summary->jobs)
                 jobGrid_->setSampleCell(static_cast<int>(job.jobIndex), job.sampleCell);
         });
+}
+
+void ToolInfoPanel::ButtonCancelDownloadClick() {
+    downloadCancel_.request();
+    cancelDownload_->setEnabled(false);  // taken: the download stops after the block being read
 }
 
 void ToolInfoPanel::UpdateToolInfoGrids() {
@@ -251,6 +273,8 @@ void ToolInfoPanel::retranslateUi() {
     usageLabel_->setText(tr("Memory Usage"));
     download_->setText(tr("Download Job"));
     downloadAll_->setText(tr("Download all jobs"));
+    cancelDownload_->setText(tr("Cancel"));
+    cancelDownload_->setToolTip(tr("Stop the download after the block being read"));
     eraseAll_->setText(tr("Erase All Jobs"));
     clearReceived_->setText(tr("Clear"));
 }

@@ -11,6 +11,7 @@
 
 #include "common/date_time.h"
 #include "rvxmod/app/widgets/retranslated.h"
+#include "rvxmod/download/download_cancel.h"
 #include "rvxmod/link/tool_link.h"
 
 namespace rvxmod::app {
@@ -39,6 +40,8 @@ public:
     void ButtonConnectRVXClick();
     void ButtonEraseAllJobsClick();
     void buttonDownloadClick();
+    // Stops the running download after the block being read.
+    void ButtonCancelDownloadClick();
 
     // After a format: nothing recorded any more.
     void resetMemoryUsage();
@@ -68,6 +71,7 @@ private:
     std::function<void()> after_;
     ProgramReader programReader_;
     rvx::DateTime startDialogValue_;
+    DownloadCancel downloadCancel_;
     QLabel* deviceLabel_;
     QLineEdit* device_;
     QPushButton* connect_;
@@ -76,6 +80,7 @@ private:
     QLabel* usageLabel_;
     QProgressBar* usage_;
     QPushButton* download_;
+    QPushButton* cancelDownload_;
     QCheckBox* downloadAll_;
     QPushButton* eraseAll_;
     QPlainTextEdit* received_;
