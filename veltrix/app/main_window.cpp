@@ -26,6 +26,7 @@
 #include "veltrix/app/report_window.h"
 #include "veltrix/app/series_editor.h"
 #include "veltrix/app/spinner_chart.h"
+#include "veltrix/app/spinner_grid_menu.h"
 #include "veltrix/app/tool_string_page.h"
 #include "veltrix/merge/ccl_gain.h"
 #include "veltrix/merge/depth_interval.h"
@@ -82,6 +83,8 @@ void TVedadizizo::createPages() {
     gradientPage_ = new GradientPage(gradients_, job_, port_, pages_);
     mergePages_ = new MergePages(job_, port_, pages_);
     gaugePages_ = std::make_unique<GaugePages>(job_, pages_);
+    spinnerMenu_ =
+        new SpinnerGridMenu(job_, port_, gaugePages_->spinnerGrid(), gaugePages_->spinnerChart());
 
     pages_->addTab(depthPages_, text("Depth Data"));
     pages_->addTab(&gaugePages_->pressurePage(), text("Pressure Data"));
@@ -287,6 +290,8 @@ void TVedadizizo::updateCommands() {
     const bool runMerged = job_.flags.merged && !job_.mergeRun.empty();
     for (QAction* save : {c.saveLasFile, c.saveLasButton}) enable(save, loaded && runMerged);
     enable(c.syncEvents, loaded && job_.flags.merged && job_.selection.runDefined());
+    enable(&spinnerMenu_->applyGain(), loaded);
+    enable(&spinnerMenu_->saveModifications(), loaded);
 }
 
 void TVedadizizo::setCommandsEnabled(bool enabled) {

@@ -32,6 +32,7 @@ class ChartPictureFolder;
 class Crosshair;
 class DataChart;
 class GaugePages;
+class SpinnerGridMenu;
 class GradientPage;
 class MergePages;
 class ReducerWindow;
@@ -167,6 +168,7 @@ private:
     GradientPage* gradientPage_ = nullptr;
     MergePages* mergePages_ = nullptr;
     std::unique_ptr<GaugePages> gaugePages_;
+    SpinnerGridMenu* spinnerMenu_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     TfrmPreview* reportWindow_ = nullptr;
     std::array<ReducerWindow*, 3> reducers_{};

@@ -10,6 +10,7 @@
 #include "veltrix/app/pressure_chart.h"
 #include "veltrix/app/report_info_pages.h"
 #include "veltrix/app/spinner_chart.h"
+#include "veltrix/app/spinner_grid_menu.h"
 #include "veltrix/app/start_times_form.h"
 #include "veltrix/app/tool_string_page.h"
 #include "veltrix/readers/clock_alignment.h"
@@ -68,6 +69,7 @@ void TVedadizizo::connectGaugeCommands() {
     connectChart(gauges.spinnerChart());
     connect(&gauges.spinnerChart(), &SpinnerChart::pointReleased, this,
             [this](std::size_t index) { gaugePages_->selectSpinnerRow(index); });
+    connect(spinnerMenu_, &SpinnerGridMenu::ratesChanged, this, &TVedadizizo::refreshCharts);
     connect(&gauges.cclChart(), &CclChart::tiePointClicked, this, &TVedadizizo::markCclTiePoint);
     connect(chart2_, &BaseTimeChart::tiePointClicked, this, &TVedadizizo::markDepthTiePoint);
 }

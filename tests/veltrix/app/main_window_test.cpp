@@ -9,11 +9,15 @@
 #include "tests/support/scripted_user_port.h"
 #include "tests/veltrix/app/window_start.h"
 #include "veltrix/app/base_time_chart.h"
+#include "veltrix/app/ccl_chart.h"
 #include "veltrix/app/chart_support.h"
 #include "veltrix/app/date_time_conversion.h"
+#include "veltrix/app/gauge_pages.h"
 #include "veltrix/app/job_log_page.h"
 #include "veltrix/app/main_window.h"
+#include "veltrix/app/pressure_chart.h"
 #include "veltrix/app/report_info_pages.h"
+#include "veltrix/app/spinner_chart.h"
 #include "veltrix/app/tool_string_page.h"
 
 namespace veltrix {
@@ -186,6 +190,32 @@ private Q_SLOTS:
         QCOMPARE(chart2->itemCount(), ownItems + 2);
         box->setChecked(false);
         QCOMPARE(chart2->itemCount(), ownItems);
+    }
+
+    void amongTheGaugeChartsOnlyThePressureChartTakesTheCrosshair() {
+        const QTemporaryDir folder;
+        Start start(folder.path());
+        start.window->show();
+        const MainCommands& commands = start.window->commands();
+        for (auto [command, file] : {std::pair{commands.pressure, "gauge/gauge_blank_line4.rec"},
+                                     std::pair{commands.collarRtd, "gauge/ccl_rtd.rec"},
+                                     std::pair{commands.spinnerFile, "gauge/spinner.rec"}}) {
+            start.port.paths.push_back(std::string(RVX_FIXTURES_DIR "/") + file);
+            command->trigger();
+        }
+        GaugePages& gauges = start.window->gaugePages();
+        auto* box = start.window->findChild<QCheckBox*>(QStringLiteral("CheckBoxCrosshair"));
+        const std::array<std::tuple<QAction*, QCustomPlot*, int>, 3> charts{
+            {{commands.pressureTemperature, &gauges.pressureChart(), 2},
+             {commands.cclAndBht, &gauges.cclChart(), 0},
+             {commands.spinner, &gauges.spinnerChart(), 0}}};
+        for (const auto& [command, chart, lines] : charts) {
+            box->setChecked(false);
+            command->trigger();
+            const int before = chart->itemCount();
+            box->setChecked(true);
+            QCOMPARE(chart->itemCount() - before, lines);
+        }
     }
 
     void deleteRowAsksWithTheCellTextAndKeepsTheRowCount() {

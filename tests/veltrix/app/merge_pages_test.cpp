@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -177,6 +178,25 @@ private Q_SLOTS:
         QCOMPARE(start.panel(0), QString());
         QCOMPARE(start.panel(1), QString());
         QCOMPARE(start.panel(2), QString());
+    }
+
+    void theCrosshairFollowsWhicheverMergeChartIsShown() {
+        const QTemporaryDir folder;
+        MergedStart start(folder.path());
+        start.pickRun(10, 90);
+        const MergeChart& chart4 = start.merge().wholeMerge();
+        const SelectedRunChart& chart5 = start.merge().selectedRun();
+        const int items4 = chart4.itemCount();
+        const int items5 = chart5.itemCount();
+        auto* box = start.window->findChild<QCheckBox*>(QStringLiteral("CheckBoxCrosshair"));
+        box->setChecked(true);
+        QCOMPARE(chart5.itemCount(), items5 + 2);  // both lines
+        QCOMPARE(chart4.itemCount(), items4);
+        start.window->commands().mergePlotBaseTime->trigger();
+        QCOMPARE(chart4.itemCount(), items4 + 2);
+        QCOMPARE(chart5.itemCount(), items5);
+        box->setChecked(false);
+        QCOMPARE(chart4.itemCount(), items4);
     }
 
     void theSavedLasFileEqualsTheCommandLinesForTheSameRun() {

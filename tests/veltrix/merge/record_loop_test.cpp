@@ -203,6 +203,18 @@ TEST(RecordLoop, ARunFromTheSurfaceIsPassedWhenTheRecordLeavesZero) {
     EXPECT_NEAR(records[11].depth, 1.1, kValueTolerance);
 }
 
+TEST(RecordLoop, ARunStartingWhereNoEarlierPointDiffersIsPassedAtItsStartPoint) {
+    Job job;
+    setDepthRecord(job, {100.0, 100.0, 100.0, 100.5, 101.0});
+    selectRun(job, 2, 4);
+    const std::vector<MergeRecord> records = merged(job).run.records;
+    ASSERT_EQ(records.size(), 7u);  // 100.0 to 100.6
+    EXPECT_NEAR(records[0].time, dayAt(2.0), kTimeTolerance);
+    EXPECT_NEAR(records[0].speed, 2.0, kValueTolerance);
+    // From there on the crossing is interpolated from point 2.
+    EXPECT_NEAR(records[1].time, dayAt(2.2), kTimeTolerance);
+}
+
 TEST(RecordLoop, AnUnreadableDepthEndsTheRunKeepingTheRecordsBefore) {
     Job job;
     setDepthRecord(job, {100.0, 100.25, std::nan(""), 100.75, 101.0});
