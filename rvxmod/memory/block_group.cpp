@@ -129,7 +129,14 @@ rvx::Status eraseBlockGroup(link::ToolLink& link, BlockGroupBackup& backup,
         if (auto read = backup.backUpBlocks(link, address.chip, address.sector, first); !read) {
             return read;
         }
-        if (auto saved = backup.saveCopy(); !saved) return saved;
+        if (auto saved = backup.saveCopy(); !saved) {
+            // Without a copy on disk nothing is erased: the erase is refused, whatever the cause.
+            if (saved.error().kind == rvx::ErrorKind::Refused) return saved;
+            return rvx::fail(rvx::ErrorKind::Refused,
+                             text("The blocks could not be saved on this computer, so nothing was "
+                                  "erased. ") +
+                                 saved.error().message);
+        }
     }
     const rvx::Status erased = link::send_EraseBlocks(link, address);
     rvx::Status restored = rvx::ok();

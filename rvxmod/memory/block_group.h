@@ -94,7 +94,8 @@ enum class EraseRestore {
 // when the backup is incomplete nothing is erased, because the unread blocks would be lost. The
 // restore runs even when the erase went unanswered: rewriting unchanged flash changes nothing,
 // and an erase that happened after all must not take the neighbours with it. With copies on disk
-// the group's file is written before the erase (no file, no erase) and the restored blocks are
+// the group's file is written before the erase (no file, no erase: ErrorKind::Refused, nothing
+// erased) and the restored blocks are
 // read back before it is deleted. The failure is the caller's to report: the restore's ("Error
 // while erasing - Some data may have been lost."), else the backup's or the erase command's.
 rvx::Status eraseBlockGroup(link::ToolLink& link, BlockGroupBackup& backup,

@@ -120,17 +120,22 @@ rvx::Status refresh(CalStorage& storage, SaveCalsGrid& grid) {
     return loaded;
 }
 
-// The six slots' group erased, the slots of the keep-erased list left erased; a restore that
-// failed has lost data, which the person must hear of.
+rvx::Status refused() {
+    return rvx::fail(rvx::ErrorKind::Refused, {});
+}
+
+bool isRefused(const rvx::Status& status) {
+    return !status && status.error().kind == rvx::ErrorKind::Refused;
+}
+
+// The six slots' group erased, the slots of the keep-erased list left erased. The person hears
+// of a restore that failed (data lost) and of an erase refused (the reason, nothing erased).
 rvx::Status eraseCalSlots(CalStorage& storage) {
     rvx::Status erased = eraseBlockGroup(storage.link, storage.backup, {0, 0, calSlotBlock(0), 0},
                                          EraseRestore::List, storage.keepErased);
-    if (!erased && storage.backup.restoreFailed()) storage.user.showError(erased.error().message);
+    if (!erased && (storage.backup.restoreFailed() || isRefused(erased)))
+        storage.user.showError(erased.error().message);
     return erased;
-}
-
-rvx::Status refused() {
-    return rvx::fail(rvx::ErrorKind::Refused, {});
 }
 
 }  // namespace
@@ -259,7 +264,7 @@ rvx::Status deleteAllCals(CalStorage& storage, SaveCalsGrid& grid) {
     storage.keepErased.clear();
     for (int slot = 0; slot < kCalSlotCount; ++slot) storage.keepErased.add(calSlotBlock(slot));
     rvx::Status outcome = eraseCalSlots(storage);
-    if (!outcome && !storage.backup.restoreFailed()) {
+    if (!outcome && !storage.backup.restoreFailed() && !isRefused(outcome)) {
         outcome = rvx::fail(outcome.error().kind, communicationsError());
         user.showError(outcome.error().message);
     }

@@ -55,13 +55,20 @@ ProgramGrid gridOfBlock(const memory::Block& block) {
 }
 
 // After an erase that failed, block 0 may or may not be erased: whatever of its old lines is
-// missing is written back, so the bad-block table survives either way.
-void putBlockZeroBack(link::ToolLink& link, const memory::Block& before, rvx::UserPort& user) {
+// missing is written back, so the bad-block table survives either way. With the whole group as
+// it was, its copy on disk may go.
+void putBlockZeroBack(link::ToolLink& link, const memory::Block& before,
+                      memory::BlockGroupBackup& backup, rvx::UserPort& user) {
     const memory::Block erased(geometry::kBlockSize, memory::kErasedByte);
     const auto holds = memory::readBlockTwice(link, kBlockZero);
     const BlockZeroCheck check =
         writeBlockZero(link, before, memory::kLinesPerBlock - 1, holds ? *holds : erased);
-    if (!check.written()) user.showError(dataLostText());
+    if (!check.written()) {
+        user.showError(dataLostText());
+    } else if (!backup.restoreFailed()) {
+        if (const rvx::Status released = backup.releaseSavedCopy(); !released)
+            user.showError(released.error().message);
+    }
 }
 
 // Tells the person what the check found; true when block 0 holds the image.
@@ -110,11 +117,16 @@ bool ButtonProgramToolClick(link::ToolLink& link, const ConnectedToolString& too
             memory::eraseBlockGroup(link, buffers.backup, kBlockZero, memory::EraseRestore::Others,
                                     {}, memory::SavedCopy::UntilReleased);
         !erased) {
+        // Refused before anything was erased: the reason is all there is to say.
+        if (erased.error().kind == rvx::ErrorKind::Refused) {
+            user.showError(erased.error().message);
+            return false;
+        }
         // Blocks 1..7 that could not be written back are lost unless the person hears of it.
         if (buffers.backup.restoreFailed()) user.showError(erased.error().message);
         // Without the whole group backed up the erase was never sent and block 0 is untouched.
         if (buffers.backup.blocksHeld() == memory::kEraseGroupBlocks) {
-            putBlockZeroBack(link, before, user);
+            putBlockZeroBack(link, before, buffers.backup, user);
         }
         user.showError(rvx::trText("Program",
                                    "Erase failed, possible low battery, bad tool communications, "

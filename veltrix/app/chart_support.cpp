@@ -2,7 +2,9 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 
+#include "common/date_format.h"
 #include "common/text_catalogue.h"
 #include "veltrix/app/curve_thinning.h"
 #include "veltrix/app/date_time_conversion.h"
@@ -104,6 +106,17 @@ QString unitText(const std::string& unit) {
 
 QString readoutNumber(double value, int decimals) {
     return QLocale().toString(value, 'f', decimals);
+}
+
+QString readoutTime(rvx::DateTime time, const rvx::FormatSettings& locale) {
+    // Times kept as hours with five decimals fall a few milliseconds either side of the second:
+    // cut down, one second would show twice and the next not at all. The date-time text already
+    // rounds to the millisecond.
+    const bool showsMilliseconds = locale.longTimeFormat.find_first_of("zZ") != std::string::npos;
+    constexpr double secondsPerDay = 86'400.0;
+    const rvx::DateTime shown =
+        showsMilliseconds ? time : std::round(time * secondsPerDay) / secondsPerDay;
+    return QString::fromStdString(rvx::formatDateTime("", shown, locale));
 }
 
 }  // namespace veltrix

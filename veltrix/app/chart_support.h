@@ -3,6 +3,8 @@
 #include "veltrix/app/qcustomplot_header.h"
 #include "veltrix/app/shown_data_set.h"
 
+#include "common/date_time.h"
+#include "common/format_settings.h"
 #include "veltrix/data/data_set.h"
 #include "veltrix/data/nearest_point.h"
 
@@ -57,5 +59,8 @@ QString unitText(const std::string& unit);
 
 // A read-out number: thousands separators and the given decimals.
 QString readoutNumber(double value, int decimals = 2);
+// A read-out or grid time in the locale's date-time form, rounded to what that form shows (the
+// second, or the millisecond when the long time format shows them), never cut down.
+QString readoutTime(rvx::DateTime time, const rvx::FormatSettings& locale);
 
 }  // namespace veltrix

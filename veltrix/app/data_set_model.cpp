@@ -1,6 +1,5 @@
 #include "veltrix/app/data_set_model.h"
 
-#include "common/date_format.h"
 #include "common/text_catalogue.h"
 #include "veltrix/app/chart_support.h"
 
@@ -36,7 +35,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     if (!index.isValid() || role != Qt::DisplayRole || row >= set_.size()) return {};
     if (index.column() == TimeColumn) {
-        return QString::fromStdString(rvx::formatDateTime("", set_.x(row), locale_));
+        return readoutTime(set_.x(row), locale_);
     }
     return readoutNumber(set_.y(row), 3);
 }

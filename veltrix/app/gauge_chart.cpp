@@ -1,6 +1,5 @@
 #include "veltrix/app/gauge_chart.h"
 
-#include "common/date_format.h"
 #include "common/text_catalogue.h"
 #include "veltrix/app/chart_support.h"
 
@@ -34,7 +33,7 @@ QString GaugeChart::text(const char* english) {
 }
 
 QString GaugeChart::timeText(rvx::DateTime time) const {
-    return QString::fromStdString(rvx::formatDateTime("", time, job().locale));
+    return readoutTime(time, job().locale);
 }
 
 QString GaugeChart::valueText(double value, const std::string& unit) {

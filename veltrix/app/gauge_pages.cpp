@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "common/text_catalogue.h"
 #include "veltrix/app/ccl_chart.h"
@@ -64,6 +65,15 @@ void GaugePages::refresh() {
     spinnerChart_->showJob();
     pressureModel_->refresh();
     spinnerModel_->refresh();
+}
+
+void GaugePages::addUnderPressureGrid(QWidget* panel) {
+    auto* column = new QWidget(pressurePage_);
+    delete pressurePage_->layout()->replaceWidget(pressureGrid_, column);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pressureGrid_, 2);
+    layout->addWidget(panel, 1);
 }
 
 void GaugePages::selectSpinnerRow(std::size_t index) {

@@ -31,6 +31,8 @@ public:
 
     // Draws what the job's gauge data sets now hold.
     void refresh();
+    // Puts the panel under the pressure grid.
+    void addUnderPressureGrid(QWidget* panel);
     // Selects the spinner grid's row of the point.
     void selectSpinnerRow(std::size_t index);
 

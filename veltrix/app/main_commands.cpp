@@ -39,7 +39,7 @@ private:
 void buildFileMenu(MainCommands& c, QMenuBar& bar) {
     c.fileMenu = bar.addMenu(text("&File"));
     MenuBuilder menu(c.fileMenu, c);
-    c.openProject = menu.addPending("&Open Project");
+    c.openProject = menu.add("&Open Project");
     c.saveProject = menu.add("&Save Project");
     c.saveLasFile = menu.add("Save LAS file");
     menu.separator();

@@ -121,6 +121,7 @@ void TVedadizizo::connectCommands() {
     connect(c.exit, &QAction::triggered, this, &QWidget::close);
     connect(c.editActualGraph, &QAction::triggered, this, &TVedadizizo::editActualGraph);
     connect(c.saveProject, &QAction::triggered, this, &TVedadizizo::saveProjectCommand);
+    connect(c.openProject, &QAction::triggered, this, &TVedadizizo::openProjectCommand);
     const auto showDepthPage = [this](int page) {
         if (job_.data.Depth.size() <= 1) return;
         pages_->setCurrentIndex(DepthTab);
@@ -157,6 +158,7 @@ void TVedadizizo::connectCommands() {
     connectMergeCommands();
     connectGaugeCommands();
     connectGradientCommands();
+    createStopCapture();
 }
 
 void TVedadizizo::connectChart(DataChart& chart) {
@@ -265,6 +267,7 @@ void TVedadizizo::reset() {
     reportInfo_->toolStringPage().reload();
     gradients_ = {};
     gradientPage_->reload();
+    showStops();
     for (int tab = 0; tab < pages_->count(); ++tab) pages_->setTabVisible(tab, false);
     pages_->setCurrentIndex(DepthTab);
     updateCommands();

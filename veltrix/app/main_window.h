@@ -21,6 +21,8 @@
 
 class QCheckBox;
 class QCustomPlot;
+class QListWidget;
+class QMouseEvent;
 class QTabWidget;
 
 namespace veltrix {
@@ -39,6 +41,7 @@ class ReducerWindow;
 class ReportInfoPages;
 class TfrmPreview;
 struct GaugeLoad;
+struct OpenedProject;
 struct WellInfoChanges;
 
 // What the main window takes from its surroundings: the per-user folder holding the settings and
@@ -96,6 +99,9 @@ public:
                                  std::optional<double> logoAspect);
     // "Save Project": answers true when the project file was written.
     bool saveProjectCommand();
+    // "Open Project": clears the job (after asking), reads a ".rep" or legacy project, reloads
+    // its data files, replays its merge and shows everything it keeps.
+    void openProjectCommand();
 
     const Job& job() const { return job_; }
     const WellInfo& wellInfo() const { return wellInfo_; }
@@ -134,6 +140,10 @@ private:
     void markDepthTiePoint(std::size_t index);
     void markCclTiePoint(std::size_t index, bool onBht);
     void connectGradientCommands();
+    void createStopCapture();
+    void pressureChartReleased(QMouseEvent* event);
+    // The stop list and the stop marks of the pressure chart as the stops now stand.
+    void showStops();
     void showMergeTab(bool shown);
     void applySettings();
     void storeSettings();
@@ -144,6 +154,7 @@ private:
     void setDateOrder(DateOrder order);
     void setCrosshair(bool on);
     void applyWellInfoChanges(const WellInfoChanges& changes);
+    void showOpenedProject(const ProjectState& state, const OpenedProject& opened);
     void updateTestDate();
     void showReadout(const QString& first, const QString& second);
     void createReportWindows();
@@ -170,6 +181,7 @@ private:
     std::unique_ptr<GaugePages> gaugePages_;
     SpinnerGridMenu* spinnerMenu_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
+    QListWidget* stopList_ = nullptr;
     TfrmPreview* reportWindow_ = nullptr;
     std::array<ReducerWindow*, 3> reducers_{};
     std::unique_ptr<ChartPictureFolder> pictureFolder_;

@@ -25,6 +25,15 @@
 namespace veltrix {
 namespace {
 
+// A series counts as shown on the report when its chart shows it and it has points: titles and
+// columns follow what the person sees.
+bool seriesShown(const QCustomPlot& chart, const QString& name, const DataSet& data) {
+    for (int i = 0; i < chart.graphCount(); ++i) {
+        if (chart.graph(i)->name() == name) return chart.graph(i)->visible() && !data.empty();
+    }
+    return !data.empty();
+}
+
 bool choosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer);
     return dialog.exec() == QDialog::Accepted;
@@ -115,11 +124,14 @@ ReportBuild TVedadizizo::buildReportPages(const std::optional<PaperType>& paper,
     const rvx::Result<std::filesystem::path> folder = pictureFolder_->path();
     if (!folder) return ReportBuild{{paperAt(options->paperIndex), {}, {}}, folder.error()};
     const std::vector<std::string> comments = reportInfo_->commentLines();
+    const JobDataSets& sets = job_.data;
+    const PressureChart& chart3 = gaugePages_->pressureChart();
+    const CclChart& cclChart = gaugePages_->cclChart();
     SeriesShown shown;
-    shown.pressure = !job_.data.Pressure.empty();
-    shown.temperature = !job_.data.Temperature.empty();
-    shown.ccl = !job_.data.CCL.empty();
-    shown.rtd = !job_.data.BHT.empty();
+    shown.pressure = seriesShown(chart3, QStringLiteral("Pressure"), sets.Pressure);
+    shown.temperature = seriesShown(chart3, QStringLiteral("Temperature"), sets.Temperature);
+    shown.ccl = seriesShown(cclChart, QStringLiteral("CCL"), sets.CCL);
+    shown.rtd = seriesShown(cclChart, QStringLiteral("BHT"), sets.BHT);
     const ReportInput input{job_,
                             wellInfo_,
                             jobLog_,

@@ -73,6 +73,14 @@ void MergePages::mergeAll() {
     Q_EMIT mergeStateChanged();
 }
 
+void MergePages::showReplayed() {
+    chart4_->showMerged();
+    chart5_->showJob();
+    showBaseTime();
+    if (!job_.mergeRun.empty()) showRun();
+    Q_EMIT mergeStateChanged();
+}
+
 void MergePages::showBaseTime() {
     if (!job_.flags.merged) return;
     setCurrentIndex(WholeMergePage);

@@ -26,6 +26,9 @@ public:
     void refresh();
 
     void mergeAll();
+    // Shows a merge an opened project replayed: the whole merge and, when a run was merged
+    // again, the selected run.
+    void showReplayed();
     void showBaseTime();
     void showBaseDepth();
     void clearSelectedPoints();

@@ -23,11 +23,13 @@ constexpr std::array<ReducerWord, 3> kReducerWords{{
     {"ccl", ReducerKind::Ccl},
 }};
 
-std::optional<ReducerKind> reducerOf(std::string_view word) {
+// A pointer rather than an optional enum: GCC's optimiser warns falsely (maybe-uninitialized)
+// about std::optional<ReducerKind> in Release builds.
+const ReducerWord* reducerOf(std::string_view word) {
     for (const ReducerWord& entry : kReducerWords) {
-        if (entry.word == word) return entry.kind;
+        if (entry.word == word) return &entry;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // Reads the file as the window's reader command does; answers whether the whole file was read.
@@ -51,10 +53,10 @@ bool loadFile(Job& job, ReducerKind kind, const std::string& path, rvx::UserPort
 int runReduce(const rvx::cli::Invocation& invocation) {
     const rvx::cli::Arguments& args = invocation.args();
     const std::vector<std::string>& words = args.words();
-    const std::optional<ReducerKind> kind = words.size() == 2 ? reducerOf(words[0]) : std::nullopt;
+    const ReducerWord* reducer = words.size() == 2 ? reducerOf(words[0]) : nullptr;
     const std::optional<std::string> every = args.value("--every");
     const std::optional<std::string> out = args.value("--out");
-    if (!kind || !every || !out) {
+    if (reducer == nullptr || !every || !out) {
         return invocation.usageError("give depth, pressure or ccl, the FILE, --every N and --out");
     }
     const rvx::Result<int> step = parseReduceEvery(*every);
@@ -62,15 +64,15 @@ int runReduce(const rvx::cli::Invocation& invocation) {
 
     Job job;
     rvx::ConsoleUserPort port("veltrix-cli");
-    if (!loadFile(job, *kind, words[1], port) || port.errorShown()) {
+    if (!loadFile(job, reducer->kind, words[1], port) || port.errorShown()) {
         return failure("the file was not read to its end; nothing was reduced");
     }
-    PlotCopy copy = copySourcePlot(job, *kind);
+    PlotCopy copy = copySourcePlot(job, reducer->kind);
     if (copy.series.empty()) return failure("the file holds no points to reduce: " + words[1]);
-    const std::size_t original = countedSourceSeries(job, *kind).size();
+    const std::size_t original = countedSourceSeries(job, reducer->kind).size();
     thinPlot(copy, *step);
     const rvx::Status written =
-        writeReducedFile(*kind, copy, reducedFileHeaderOf(job, *kind, *out));
+        writeReducedFile(reducer->kind, copy, reducedFileHeaderOf(job, reducer->kind, *out));
     if (!written) return failure(written.error().message);
     std::cout << "original points: " << original << "\n"
               << "final points: " << copy.pointCount() << "\n"

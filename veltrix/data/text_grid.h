@@ -36,6 +36,8 @@ public:
     // Rows beyond the count are dropped; new rows are empty.
     void setRowCount(int rows) { rows_.resize(static_cast<std::size_t>(rows < 0 ? 0 : rows)); }
 
+    friend bool operator==(const TextGrid&, const TextGrid&) = default;
+
 protected:
     std::vector<Row> rows_;
 };

@@ -41,6 +41,8 @@ public:
     void setRowCount(int rows);
     void clearColumn(int column);
 
+    friend bool operator==(const GradientTable&, const GradientTable&) = default;
+
 private:
     void numberRows();
 };

@@ -20,17 +20,23 @@ struct StopList {
     std::vector<std::string> entries;
 
     int stopCount() const { return nextStop - 1; }
+
+    friend bool operator==(const StopList&, const StopList&) = default;
 };
 
 struct GradientPoint {
     double value = 0;  // pressure or temperature
     double depth = 0;  // true vertical depth
+
+    friend bool operator==(const GradientPoint&, const GradientPoint&) = default;
 };
 
 // The gradient plot: pressure (`GradPress`) and temperature (`GradTemp`) against TVD.
 struct GradientPlot {
     std::vector<GradientPoint> pressure;
     std::vector<GradientPoint> temperature;
+
+    friend bool operator==(const GradientPlot&, const GradientPlot&) = default;
 };
 
 // Everything of the job's stop gradients and well geometry; reset by Clear.
@@ -43,6 +49,8 @@ struct StopGradients {
     // "Deviated Well": TVD from the survey table instead of a copy of the depth.
     bool deviated = false;
     TvdTable tvd;
+
+    friend bool operator==(const StopGradients&, const StopGradients&) = default;
 };
 
 }  // namespace veltrix

@@ -47,6 +47,8 @@ struct SeriesStyle {
     std::int32_t color = 0;
     int lineWidth = 1;
     std::string title;
+
+    friend bool operator==(const SeriesStyle&, const SeriesStyle&) = default;
 };
 
 using SeriesStyles = std::array<SeriesStyle, kStyledSeriesCount>;

@@ -42,8 +42,8 @@ std::optional<ReadStop> readDataLines(const DataLineSource& source, ReadValues&&
         const rvx::Result<rvx::DateTime> time = source.time.take(tokens);
         if (!time) {
             return ReadStop{StopCause::Time,
-                            lineTimeMessage(source.timeHeading, source.lines.lineNumber(),
-                                            time.error().message)};
+                            lineTimeMessage(source.timeHeading, source.fileName,
+                                            source.lines.lineNumber(), time.error().message)};
         }
         const std::optional<std::string_view> bad = readValues(tokens, *time);
         if (bad) {

@@ -9,6 +9,7 @@
 #include "common/number_parse.h"
 #include "common/text_catalogue.h"
 #include "veltrix/readers/date_text.h"
+#include "veltrix/readers/line_location.h"
 
 namespace veltrix {
 namespace {
@@ -99,14 +100,11 @@ std::string timeMessage(DepthFileKind kind, const std::string& parserMessage) {
     return rvx::trText(kContext, prefix) + "\n" + parserMessage;
 }
 
-std::string lineMessage(std::size_t lineNumber, const std::string& problem) {
-    return rvx::trText(kContext, "Line ") + std::to_string(lineNumber) + ": " + problem;
-}
-
-std::string valueMessage(std::size_t lineNumber, std::string_view token) {
+std::string valueMessage(std::string_view fileName, std::size_t lineNumber,
+                         std::string_view token) {
     const std::string problem =
         token.empty() ? rvx::trText(kContext, "a value is missing") : notANumber(token);
-    return lineMessage(lineNumber, problem) + ". " +
+    return lineLocation(fileName, lineNumber) + problem + ". " +
            rvx::trText(kContext, "The depth file was read up to the line before.");
 }
 
@@ -145,8 +143,9 @@ struct DepthValues {
 }  // namespace
 
 std::optional<ReadStop> readDepthDataLines(LineCursor& lines, std::size_t expectedLines,
-                                           DepthFileKind kind, const TimeBase& time,
-                                           char decimalSeparator, DepthColumns& columns) {
+                                           DepthFileKind kind, std::string_view fileName,
+                                           const TimeBase& time, char decimalSeparator,
+                                           DepthColumns& columns) {
     const bool tabSeparated = kind == DepthFileKind::LineWise;
     const bool twoTokenTime = time.unit == TimeUnit::RealTime && !tabSeparated;
     const ValueLayout layout = valueLayoutOf(kind);
@@ -160,9 +159,9 @@ std::optional<ReadStop> readDepthDataLines(LineCursor& lines, std::size_t expect
         const std::string_view timeText = twoTokenTime ? fields.firstTwo() : fields[0];
         const rvx::Result<rvx::DateTime> pointTime = convertTime(timeText, time, decimalSeparator);
         if (!pointTime) {
-            stop = ReadStop{
-                StopCause::Time,
-                timeMessage(kind, lineMessage(lines.lineNumber(), pointTime.error().message))};
+            stop = ReadStop{StopCause::Time,
+                            timeMessage(kind, lineLocation(fileName, lines.lineNumber()) +
+                                                  pointTime.error().message)};
             break;
         }
         const std::size_t first = twoTokenTime ? 2 : 1;
@@ -171,7 +170,8 @@ std::optional<ReadStop> readDepthDataLines(LineCursor& lines, std::size_t expect
             const std::string_view token = fields[first + position];
             const std::optional<double> value = rvx::parseDouble(token, decimalSeparator);
             if (!value) {
-                stop = ReadStop{StopCause::Value, valueMessage(lines.lineNumber(), token)};
+                stop =
+                    ReadStop{StopCause::Value, valueMessage(fileName, lines.lineNumber(), token)};
                 break;
             }
             parsed[position] = *value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "common/date_time.h"
 #include "veltrix/data/job.h"
@@ -23,9 +24,11 @@ struct TimeBase {
 
 // Reads the data lines left in the cursor into columns, in file order, skipping empty lines.
 // Kinds without a speed column get a derived speed. Stops at the first time or value that cannot
-// be read, keeping the points before it. expectedLines reserves the columns once.
+// be read, keeping the points before it, with a message naming fileName and the line.
+// expectedLines reserves the columns once.
 std::optional<ReadStop> readDepthDataLines(LineCursor& lines, std::size_t expectedLines,
-                                           DepthFileKind kind, const TimeBase& time,
-                                           char decimalSeparator, DepthColumns& columns);
+                                           DepthFileKind kind, std::string_view fileName,
+                                           const TimeBase& time, char decimalSeparator,
+                                           DepthColumns& columns);
 
 }  // namespace veltrix

@@ -35,7 +35,7 @@ DateOrder dateOrderOf(DepthFileKind kind, DateOrder jobOrder) {
     return jobOrder;
 }
 
-DepthFileRead readDepthText(std::string_view text, DepthFileKind kind,
+DepthFileRead readDepthText(std::string_view text, DepthFileKind kind, std::string_view fileName,
                             const DepthReadContext& context) {
     DepthFileRead read;
     read.kind = kind;
@@ -59,8 +59,8 @@ DepthFileRead readDepthText(std::string_view text, DepthFileKind kind,
                         .dateOrder = order,
                         .dateSeparator = context.dateSeparator};
     const auto expectedLines = static_cast<std::size_t>(std::ranges::count(text, '\n')) + 1;
-    read.stop = readDepthDataLines(lines, expectedLines, kind, time, context.decimalSeparator,
-                                   read.columns);
+    read.stop = readDepthDataLines(lines, expectedLines, kind, fileName, time,
+                                   context.decimalSeparator, read.columns);
     return read;
 }
 
@@ -68,7 +68,7 @@ rvx::Result<DepthFileRead> readDepthFile(const std::filesystem::path& path,
                                          const DepthReadContext& context) {
     const rvx::Result<std::string> text = rvx::readTextFile(path);
     if (!text) return text.error();
-    return readDepthText(*text, depthFileKindOf(path), context);
+    return readDepthText(*text, depthFileKindOf(path), path.string(), context);
 }
 
 }  // namespace veltrix

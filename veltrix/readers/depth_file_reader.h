@@ -41,8 +41,8 @@ struct DepthFileRead {
 // The date order a kind's dates are written in: fixed for ".dep", ".rec" and ".dxt".
 DateOrder dateOrderOf(DepthFileKind kind, DateOrder jobOrder);
 
-// Reads a whole depth file held in memory.
-DepthFileRead readDepthText(std::string_view text, DepthFileKind kind,
+// Reads a whole depth file held in memory; fileName is named in the messages.
+DepthFileRead readDepthText(std::string_view text, DepthFileKind kind, std::string_view fileName,
                             const DepthReadContext& context);
 
 // Reads a depth file of the kind its extension names; fails only when it cannot be opened.

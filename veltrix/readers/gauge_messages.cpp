@@ -1,6 +1,7 @@
 #include "veltrix/readers/gauge_messages.h"
 
 #include "common/text_catalogue.h"
+#include "veltrix/readers/line_location.h"
 
 namespace veltrix {
 namespace {
@@ -18,9 +19,9 @@ std::string startDateMessage(std::string_view heading, const std::string& parser
            rvx::trText(kContext, "Please double check Date Format on Utilities");
 }
 
-std::string lineTimeMessage(std::string_view heading, std::size_t lineNumber,
-                            const std::string& parserMessage) {
-    return std::string(heading) + "\n" + linePrefix(lineNumber) + parserMessage;
+std::string lineTimeMessage(std::string_view heading, std::string_view fileName,
+                            std::size_t lineNumber, const std::string& parserMessage) {
+    return std::string(heading) + "\n" + lineLocation(fileName, lineNumber) + parserMessage;
 }
 
 std::string lineValueMessage(std::string_view fileName, std::size_t lineNumber,

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "rvxmod/app/dialogs/date_time_dialog.h"
 #include "rvxmod/app/dialogs/message_window.h"
 #include "rvxmod/app/main_window.h"
 #include "rvxmod/app/pages/tool_info/job_grid_view.h"
@@ -87,6 +89,40 @@ private Q_SLOTS:
         QCOMPARE(sim.cell("StringGridJobs", 2, 1), QStringLiteral("Not connected"));
         QVERIFY(sim.cell("StringGridToolChain", 0, 0).isEmpty());
         QVERIFY(!sim.child<QPushButton>("buttonDownload")->isEnabled());
+    }
+
+    // Cancel, shown only while a download runs, is pressed before the first block is read.
+    void cancelledDownloadSaysWhichJobWasCutShort() {
+        SimulatedWindow sim;
+        sim.window->show();
+        sim.connectTo(QStringLiteral("sim"));
+        sim.messages.clear();
+        auto* cancel = sim.child<QPushButton>("ButtonCancelDownload");
+        QVERIFY(cancel->isHidden());
+        sim.child<QCheckBox>("CheckBoxDownloadAllJobs")->setChecked(false);
+        const QString file = sim.folder.filePath(QStringLiteral("job1.rvx"));
+        QTimer dialogs;
+        QObject::connect(&dialogs, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                files->selectFile(file);
+                static_cast<QDialog*>(files)->accept();
+            } else if (auto* start = qobject_cast<DateTimeDialog*>(modal)) {
+                if (cancel->isVisible() && cancel->isEnabled()) {
+                    QVERIFY(sim.window->grab().save(
+                        QStringLiteral("/tmp/r16_tool_info_downloading.png")));
+                    cancel->click();
+                }
+                start->accept();
+            }
+        });
+        dialogs.start(10);
+        sim.child<QPushButton>("buttonDownload")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!sim.panel().session().busy(), kOperationTimeoutMs);
+        QTRY_VERIFY(cancel->isHidden());
+        QCOMPARE(sim.messages, QStringList{QStringLiteral(
+                                   "Download cancelled. Job 1 was cut short: its file holds the "
+                                   "data read until then.")});
     }
 
     void windowStaysOpenWhileTheToolWorks() {

@@ -4,6 +4,7 @@
 
 #include "rvxmod/memory/block_group.h"
 #include "rvxmod/memory/job_list.h"
+#include "rvxmod/memory/save_cal_files.h"
 #include "rvxmod/memory/saved_group_file.h"
 #include "tests/rvxmod/download/temp_folder.h"
 #include "tests/rvxmod/memory/flash_patterns.h"
@@ -125,12 +126,32 @@ TEST_F(SavedGroupTest, CopyNotPutBackRefusesAnotherEraseOfTheGroup) {
     EXPECT_EQ(filesOnDisk(), 1u);
 }
 
+TEST_F(SavedGroupTest, RefusedDeleteAllCalsSaysWhy) {
+    ASSERT_FALSE(eraseCalSlotsCutAfter(100));
+    line_.user.events.clear();
+    line_.user.answers = {true};
+    memory::SaveCalsGrid grid;
+    memory::CalStorage cals{*line_.link, line_.toolString, line_.user, line_.buffers.backup,
+                            line_.buffers.keepErased};
+    ASSERT_FALSE(memory::deleteAllCals(cals, grid));
+    const auto errors = line_.user.textsOf(Kind::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_TRUE(errors[0].starts_with("An earlier erase of these blocks did not finish"))
+        << errors[0];
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Communications error. Please re-connect"),
+              0);
+}
+
 TEST_F(SavedGroupTest, GroupThatCannotBeSavedIsNotErased) {
     line_.buffers.backup.keepCopiesOnDisk(memory::SavedGroupFiles("/proc/no-such-folder"));
     const std::vector<Bytes> before = line_.group(0);
     const rvx::Status erased = eraseCalSlotsCutAfter(1'000'000);
     ASSERT_FALSE(erased);
-    EXPECT_EQ(erased.error().kind, rvx::ErrorKind::Io);
+    EXPECT_EQ(erased.error().kind, rvx::ErrorKind::Refused);
+    EXPECT_TRUE(erased.error().message.starts_with(
+        "The blocks could not be saved on this computer, so nothing was erased. Unable to create "
+        "directory /proc/no-such-folder"))
+        << erased.error().message;
     EXPECT_EQ(line_.group(0), before);
 }
 

@@ -6,6 +6,7 @@
 
 #include "rvxmod/link/commands.h"
 #include "rvxmod/sim/recorded_memory.h"
+#include "tests/common/temp_folder.h"
 #include "tests/rvxmod/memory/flash_patterns.h"
 #include "tests/rvxmod/memory/memory_line.h"
 
@@ -198,6 +199,45 @@ TEST(ProgramTool, ATableThatCannotBeWrittenIsReportedAndKeptInTheBackup) {
     EXPECT_EQ(Bytes(kept.begin(), kept.end()), tool.before[0]);
     EXPECT_EQ(grid, ProgramGrid{});  // the tool holds no program now, and the grid says so
     tool.expectNeighboursKept();
+}
+
+// With copies on disk, block 0's group stays on disk until the new program is in place; an erase
+// of the group is then refused with its reason until the copy has been put back.
+TEST(ProgramTool, BlockZeroStaysOnDiskUntilTheNewProgramIsInPlace) {
+    const rvx::testing::TempFolder folder;
+    const memory::SavedGroupFiles files(folder.path());
+    ProgrammedTool tool;
+    tool.buffers.backup.keepCopiesOnDisk(files);
+    tool.buffers.backup.setMemorySerial(1021);
+    ProgramGrid grid = gridOf({{"1", "2", ""}});
+    ASSERT_TRUE(tool.program(grid));
+    EXPECT_TRUE(files.leftoversOf(1021).empty());
+
+    // An erase whose answer is lost: the group is put back whole, so its copy goes too.
+    tool.loseIf = [&tool](std::uint8_t code) {
+        if (code != link::kEraseBlocks) return false;
+        tool.flash().eraseGroup({0, 0, 0, 0});
+        return true;
+    };
+    EXPECT_FALSE(tool.program(grid));
+    EXPECT_TRUE(files.leftoversOf(1021).empty());
+
+    int lineWrites = 0;
+    tool.loseIf = [&lineWrites](std::uint8_t code) {
+        return code == link::kSetLine && ++lineWrites > kRestoreLineWrites;
+    };
+    EXPECT_FALSE(tool.program(grid));  // the new block 0 cannot be written
+    EXPECT_EQ(files.leftoversOf(1021).size(), 1u);
+
+    tool.loseIf = nullptr;
+    tool.user.events.clear();
+    tool.sent.clear();
+    EXPECT_FALSE(tool.program(grid));
+    EXPECT_EQ(tool.user.textsOf(Kind::Error),
+              std::vector<std::string>{
+                  "An earlier erase of these blocks did not finish and their copy has not been "
+                  "put back yet. Connect to the tool again to put it back first."});
+    EXPECT_EQ(tool.sentOf(link::kEraseBlocks), 0);
 }
 
 TEST(ProgramTool, RefusalsSendNothing) {

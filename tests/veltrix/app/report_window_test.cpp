@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "tests/veltrix/app/window_start.h"
+#include "veltrix/app/qcustomplot_header.h"
 #include "veltrix/app/reducer_window.h"
 #include "veltrix/app/report_configuration_page.h"
 #include "veltrix/app/report_info_pages.h"
@@ -154,6 +155,38 @@ private Q_SLOTS:
         start.exitAnswers = {YesNoCancel::No};
         QVERIFY(start.window->close());
         QVERIFY(!std::filesystem::exists(renewed[0]));
+    }
+
+    void titlesAndColumnsFollowTheSeriesThePressureChartShows() {
+        const QTemporaryDir folder;
+        ReportStart start(folder.path());
+        start.port.paths.push_back(RVX_FIXTURES_DIR "/report/demo_pressure.rec");
+        start.window->commands().pressure->trigger();
+        start.check(ReportOption::PressureChart);
+        start.check(ReportOption::PressureData);
+        QVERIFY(start.config().box(ReportOption::PressureData).isChecked());
+        auto* chart3 = start.window->findChild<QCustomPlot*>(QStringLiteral("Chart3"));
+        QVERIFY(chart3);
+        for (int i = 0; i < chart3->graphCount(); ++i) {
+            if (chart3->graph(i)->name() == QStringLiteral("Temperature")) {
+                chart3->graph(i)->setVisible(false);
+            }
+        }
+        start.window->printPreviewCommand();
+        const ReportDocument& document = start.preview().document();
+        std::vector<std::string> titles;
+        bool temperatureColumn = false;
+        for (const Page& page : document.pages) {
+            for (const PageItem& item : page.items) {
+                const auto* text = std::get_if<TextItem>(&item);
+                if (text && text->colour == kRed) titles.push_back(text->text);
+                if (text && text->text == "Temperature") temperatureColumn = true;
+            }
+        }
+        QVERIFY(!titles.empty());
+        QCOMPARE(titles.front(), std::string("Pressure  Plot"));
+        QCOMPARE(titles.back(), std::string("Pressure Data Report"));
+        QVERIFY(!temperatureColumn);
     }
 
     void printingAsksForThePrinterAndPaintsEveryPageEitherWay() {

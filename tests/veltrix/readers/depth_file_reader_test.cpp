@@ -232,12 +232,16 @@ struct MessageCase {
 
 class DepthFileMessages : public ::testing::TestWithParam<MessageCase> {};
 
+// In `mentions`, "@" stands for the file's path.
 TEST_P(DepthFileMessages, NameTheProblem) {
     const DepthFileRead file = read(GetParam().file);
     ASSERT_TRUE(file.stop.has_value());
+    std::string mentions = GetParam().mentions;
+    if (const std::size_t marker = mentions.find('@'); marker != std::string::npos) {
+        mentions.replace(marker, 1, fixture(GetParam().file));
+    }
     EXPECT_TRUE(file.stop->message.starts_with(GetParam().opening)) << file.stop->message;
-    EXPECT_NE(file.stop->message.find(GetParam().mentions), std::string::npos)
-        << file.stop->message;
+    EXPECT_NE(file.stop->message.find(mentions), std::string::npos) << file.stop->message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,9 +250,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   "\nPlease double check Date Format on Utilities"},
                       MessageCase{"bad_time.dep",
                                   "Incompatible time format, it must be hh:mm:ss \n",
-                                  "Line 9: '1x'"},
-                      MessageCase{"bad_value.dep", "Line 9: '1,4'", "Line 9"},
-                      MessageCase{"missing_value.rec", "Line 8: a value is missing", "Line 8"}));
+                                  "Line 9 of @: '1x'"},
+                      MessageCase{"bad_value.dep", "Line 9 of ", "Line 9 of @: '1,4'"},
+                      MessageCase{"missing_value.rec", "Line 8 of ",
+                                  "Line 8 of @: a value is missing. The depth file was read"}));
 
 TEST(DepthFileReader, MissingFileIsAnError) {
     EXPECT_FALSE(readDepthFile(fixture("no_such_file.dep"), {}).ok());

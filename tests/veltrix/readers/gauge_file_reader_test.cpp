@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/date_time.h"
+#include "veltrix/readers/ccl_file_reader.h"
 #include "veltrix/readers/spinner_file_reader.h"
 
 namespace veltrix {
@@ -127,12 +128,41 @@ TEST(GaugeFileMessages, NameTheFileTheLineAndTheProblem) {
                                        "\nLine 9: '10O2.0' is not a valid number. The points "
                                        "before this line were kept.");
     const GaugeFileRead time = read(DataKind::Pressure, "pressure_bad_time.rec");
-    EXPECT_EQ(time.stop->message, "Incopatible Time format \nLine 8: '1O' is not a valid number");
+    EXPECT_EQ(time.stop->message, "Incopatible Time format \nLine 8 of " +
+                                      fixture("pressure_bad_time.rec") +
+                                      ": '1O' is not a valid number");
     const GaugeFileRead start = read(DataKind::Pressure, "pressure_bad_start.rec");
     EXPECT_EQ(start.stop->message.substr(0, 25), "Incompatible date format\n");
     EXPECT_TRUE(start.stop->message.ends_with("\nPlease double check Date Format on Utilities"));
     const GaugeFileRead ccl = read(DataKind::Ccl, "ccl_bad_value.rec");
     EXPECT_NE(ccl.stop->message.find("Line 8: 'hot' is not a valid number"), std::string::npos);
+}
+
+TEST(GaugeFileMessages, ATimeThatCannotBeReadNamesTheFileAndTheLine) {
+    using TextReader =
+        GaugeFileRead (*)(std::string_view, const GaugeReadContext&, std::string_view);
+    struct TimeCase {
+        TextReader read;
+        const char* text;
+        const char* message;
+    };
+    const TimeCase cases[] = {
+        {readCclText,
+         "Start Time: 2024/01/15 10:00:00\nCCL tool\nRTD tool\n\nTime CCL Temperature\n"
+         "(secs) (counts) (DegC)\n0 40 80.0\n1x 100 80.5\n",
+         "Incompatible Time format \nLine 8 of tool.rec: '1x' is not a valid number"},
+        {readSpinnerText,
+         "Start of job : 2024/01/15 10:00:00\nName of File : tool.rec\nSerial Number:\n\n"
+         "Time Revolutions\n(Hours) (rev/sec)\n0.000278 1.5\n0.0005S6 2.25\n",
+         "Incopatible Time format \nLine 8 of tool.rec: '0.0005S6' is not a valid number"},
+    };
+    for (const TimeCase& c : cases) {
+        const GaugeFileRead file = c.read(c.text, GaugeReadContext{}, "tool.rec");
+        ASSERT_TRUE(file.stop.has_value()) << c.message;
+        EXPECT_EQ(file.stop->cause, StopCause::Time);
+        EXPECT_EQ(file.stop->message, c.message);
+        for (const NamedDataSet& kept : filledDataSets(file)) EXPECT_EQ(kept.set->size(), 1u);
+    }
 }
 
 TEST(CclFile, FirstCclPointIsZeroAndLaterOnesTakeTheGain) {

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RvxFileStops,
                          ::testing::Values(StopCase{"short_line.rvx", StopCause::Value, 1,
                                                     "invalid value found in file "},
                                            StopCase{"bad_time.rvx", StopCause::Time, 1,
-                                                    "Incopatible Time format \nLine 7: '0.0O200'"},
+                                                    "Incopatible Time format \nLine 7 of "},
                                            StopCase{"bad_start.rvx", StopCause::StartDate, 0,
                                                     "Incompatible date format\n"}),
                          [](const ::testing::TestParamInfo<StopCase>& param) {
@@ -110,6 +110,12 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RvxFileStops,
                              std::ranges::replace(name, '.', '_');
                              return name;
                          });
+
+TEST(RvxFile, ATimeThatCannotBeReadIsNamedWithItsFileAndLine) {
+    const GaugeFileRead file = read("bad_time.rvx");
+    EXPECT_NE(file.stop->message.find(fixture("bad_time.rvx") + ": '0.0O200'"), std::string::npos)
+        << file.stop->message;
+}
 
 TEST(RvxFile, AMissingValueIsNamedWithItsLine) {
     const GaugeFileRead file = read("short_line.rvx");
