@@ -347,6 +347,11 @@
         <translation>Se guarda una copia de los bloques en esta computadora y se ofrecerá al volver a conectar la herramienta.</translation>
     </message>
     <message>
+        <location filename="../../memory/block_group.cpp"/>
+        <source>The blocks could not be saved on this computer, so nothing was erased. </source>
+        <translation>No se pudieron guardar los bloques en esta computadora, así que no se borró nada. </translation>
+    </message>
+    <message>
         <location filename="../../memory/block_lines.cpp"/>
         <source>A block written back does not hold its data.</source>
         <translation>Un bloque reescrito no contiene sus datos.</translation>
