@@ -94,6 +94,7 @@ private Q_SLOTS:
     // Cancel, shown only while a download runs, is pressed before the first block is read.
     void cancelledDownloadSaysWhichJobWasCutShort() {
         SimulatedWindow sim;
+        sim.answerDialogs = false;  // this test presses Cancel from its own start-time answer
         sim.window->show();
         sim.connectTo(QStringLiteral("sim"));
         sim.messages.clear();
