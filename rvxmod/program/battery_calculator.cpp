@@ -152,7 +152,7 @@ rvx::Result<BatteryResult> BatteryCalculator::estimate(const BatteryInputs& inpu
 
 std::optional<BatteryResult> BatteryCalculator::Calculate(const BatteryInputs& inputs,
                                                           rvx::UserPort& user) {
-    user.playSound(static_cast<int>(SoundItem::Click));
+    playSound(user, SoundItem::Click);
     auto result = estimate(inputs);
     if (!result) {
         user.showError(result.error().message);

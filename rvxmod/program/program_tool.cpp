@@ -17,10 +17,6 @@ namespace {
 
 constexpr link::MemoryAddress kBlockZero{0, 0, memory::kTableBlock, 0};
 
-void play(rvx::UserPort& user, SoundItem item) {
-    user.playSound(static_cast<int>(item));
-}
-
 bool memoryPresent(const ConnectedToolString& toolString, rvx::UserPort& user) {
     if (toolString.MemoryPresent) return true;
     user.showWarning(
@@ -92,7 +88,7 @@ bool reportWrite(const BlockZeroCheck& check, rvx::UserPort& user) {
 bool ButtonProgramToolClick(link::ToolLink& link, const ConnectedToolString& toolString,
                             memory::MemoryBuffers& buffers, ProgramGrid& grid,
                             rvx::UserPort& user) {
-    play(user, SoundItem::Click);
+    playSound(user, SoundItem::Click);
     if (!memoryPresent(toolString, user)) return false;
     if (const rvx::Status valid = validateProgram(grid); !valid) {
         user.showError(valid.error().message);
@@ -107,7 +103,7 @@ bool ButtonProgramToolClick(link::ToolLink& link, const ConnectedToolString& too
 
     const rvx::CommandsDisabled busy(user);
     const StatusShown status(user, statusText(StatusText::Programming));
-    play(user, SoundItem::ProgrammingBegins);
+    playSound(user, SoundItem::ProgrammingBegins);
     std::vector<std::uint8_t> before;
     if (!memory::BackupBlock(link, before)) {
         user.showError(readFailedText());
@@ -148,7 +144,7 @@ bool ButtonProgramToolClick(link::ToolLink& link, const ConnectedToolString& too
     if (const rvx::Status released = buffers.backup.releaseSavedCopy(); !released) {
         user.showError(released.error().message);
     }
-    play(user, SoundItem::ProgrammingEnded);
+    playSound(user, SoundItem::ProgrammingEnded);
     return true;
 }
 
@@ -161,7 +157,7 @@ std::optional<ProgramGrid> UpdateProgramGrid(link::ToolLink& link) {
 std::optional<ProgramGrid> ButtonReadProgramClick(link::ToolLink& link,
                                                   const ConnectedToolString& toolString,
                                                   rvx::UserPort& user) {
-    play(user, SoundItem::Click);
+    playSound(user, SoundItem::Click);
     if (!memoryPresent(toolString, user)) return std::nullopt;
     const rvx::CommandsDisabled busy(user);
     auto grid = UpdateProgramGrid(link);
